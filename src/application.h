@@ -1,0 +1,10 @@
+#pragma once
+
+class QApplication;
+
+namespace Application {
+
+// Names the program, its version and maker, and sets the program-wide style.
+void setUp(QApplication &app);
+
+} // namespace Application

@@ -1,0 +1,26 @@
+#pragma once
+
+// Where a window goes when it is first shown.
+namespace Placement {
+
+struct Rect
+{
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+struct Position
+{
+    int left = 0;
+    int top = 0;
+
+    bool operator==(const Position &) const = default;
+};
+
+// Centres a window of the given size on outer (a screen, or the main window); each
+// coordinate is raised to 0 on its own when it would be negative.
+Position centredOn(const Rect &outer, int width, int height);
+
+} // namespace Placement

@@ -1,0 +1,100 @@
+#include "spinedit.h"
+
+#include "clickablelineedit.h"
+#include "core/colour.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLocale>
+
+SpinEdit::SpinEdit(QWidget *parent) : QAbstractSpinBox(parent)
+{
+    auto *edit = new ClickableLineEdit(this);
+    setLineEdit(edit);
+    connect(edit, &QLineEdit::textChanged, this, &SpinEdit::changed);
+    connect(edit, &ClickableLineEdit::clicked, this, &SpinEdit::clicked);
+}
+
+int SpinEdit::value() const
+{
+    return Colour::readFieldValue(text().toStdString(), m_minValue);
+}
+
+void SpinEdit::setValue(int value)
+{
+    const QString newText = QString::number(Colour::clampValue(value, m_minValue, m_maxValue));
+    if (newText != text())
+        lineEdit()->setText(newText);
+}
+
+void SpinEdit::stepBy(int steps)
+{
+    setValue(Colour::clampValue(static_cast<long long>(value()) + steps, m_minValue, m_maxValue));
+}
+
+// Every text is kept as typed; the value is read from it when needed.
+QValidator::State SpinEdit::validate(QString &, int &) const
+{
+    return QValidator::Acceptable;
+}
+
+QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const
+{
+    const int current = value();
+    StepEnabled enabled = StepNone;
+    if (current < m_maxValue)
+        enabled |= StepUpEnabled;
+    if (current > m_minValue)
+        enabled |= StepDownEnabled;
+    return enabled;
+}
+
+void SpinEdit::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        event->ignore();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        QApplication::beep();
+        return;
+    default:
+        break;
+    }
+    if (refusesTyping(event->text())) {
+        QApplication::beep();
+        return;
+    }
+    QAbstractSpinBox::keyPressEvent(event);
+}
+
+// Typing takes digits, signs and the decimal separator; control keys pass.
+bool SpinEdit::refusesTyping(const QString &typed) const
+{
+    const QString separator = locale().decimalPoint();
+    for (const QChar c : typed) {
+        const bool accepted = !c.isPrint() || (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' ||
+                              separator.contains(c);
+        if (!accepted)
+            return true;
+    }
+    return false;
+}
+
+void SpinEdit::focusInEvent(QFocusEvent *event)
+{
+    QAbstractSpinBox::focusInEvent(event);
+    // A click selects through the clicked() handler; a context menu must keep the selection.
+    if (event->reason() != Qt::MouseFocusReason && event->reason() != Qt::PopupFocusReason)
+        selectAll();
+}
+
+void SpinEdit::focusOutEvent(QFocusEvent *event)
+{
+    const int current = value();
+    if (Colour::clampValue(current, m_minValue, m_maxValue) != current)
+        setValue(current);
+    QAbstractSpinBox::focusOutEvent(event);
+}
