@@ -42,9 +42,10 @@ QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const
 {
     const int current = value();
     StepEnabled enabled = StepNone;
-    if (current < m_maxValue)
+    // Off the limit, a step also brings a value from outside the range back into it.
+    if (current != m_maxValue)
         enabled |= StepUpEnabled;
-    if (current > m_minValue)
+    if (current != m_minValue)
         enabled |= StepDownEnabled;
     return enabled;
 }
@@ -63,7 +64,9 @@ void SpinEdit::keyPressEvent(QKeyEvent *event)
     default:
         break;
     }
-    if (refusesTyping(event->text())) {
+    const bool shortcut =
+        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (!shortcut && refusesTyping(event->text())) {
         QApplication::beep();
         return;
     }

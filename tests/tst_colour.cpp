@@ -1,0 +1,100 @@
+#include "core/colour.h"
+
+#include <QTest>
+
+class ColourTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void webCode_data();
+    void webCode();
+    void colourValue_data();
+    void colourValue();
+    void readFieldValue_data();
+    void readFieldValue();
+};
+
+void ColourTest::webCode_data()
+{
+    QTest::addColumn<int>("red");
+    QTest::addColumn<int>("green");
+    QTest::addColumn<int>("blue");
+    QTest::addColumn<QString>("code");
+
+    QTest::newRow("black") << 0 << 0 << 0 << "000000";
+    QTest::newRow("white") << 255 << 255 << 255 << "FFFFFF";
+    QTest::newRow("green 128") << 0 << 128 << 0 << "008000";
+    QTest::newRow("single digits padded") << 10 << 11 << 12 << "0A0B0C";
+    QTest::newRow("channel order") << 0x12 << 0x34 << 0x56 << "123456";
+    QTest::newRow("upper case") << 0xAB << 0xCD << 0xEF << "ABCDEF";
+}
+
+void ColourTest::webCode()
+{
+    QFETCH(int, red);
+    QFETCH(int, green);
+    QFETCH(int, blue);
+    QFETCH(QString, code);
+    QCOMPARE(QString::fromStdString(Colour::webCode(red, green, blue)), code);
+}
+
+void ColourTest::colourValue_data()
+{
+    QTest::addColumn<int>("red");
+    QTest::addColumn<int>("green");
+    QTest::addColumn<int>("blue");
+    QTest::addColumn<uint>("value");
+
+    QTest::newRow("black") << 0 << 0 << 0 << 0x000000u;
+    QTest::newRow("red in the low byte") << 255 << 0 << 0 << 0x0000FFu;
+    QTest::newRow("green in the middle") << 0 << 128 << 0 << 0x008000u;
+    QTest::newRow("blue in the third byte") << 0 << 0 << 255 << 0xFF0000u;
+    QTest::newRow("mixed") << 0x12 << 0x34 << 0x56 << 0x563412u;
+    QTest::newRow("each channel truncated to 8 bits") << 0x1FF << 0x100 << 0x2AB << 0xAB00FFu;
+}
+
+void ColourTest::colourValue()
+{
+    QFETCH(int, red);
+    QFETCH(int, green);
+    QFETCH(int, blue);
+    QFETCH(uint, value);
+    QCOMPARE(Colour::colourValue(red, green, blue), value);
+}
+
+void ColourTest::readFieldValue_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("value");
+
+    QTest::newRow("plain") << "128" << 128;
+    QTest::newRow("zero") << "0" << 0;
+    QTest::newRow("leading zeros") << "007" << 7;
+    QTest::newRow("plus sign") << "+12" << 12;
+    QTest::newRow("minus sign") << "-7" << -7;
+    QTest::newRow("above the range") << "300" << 300;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("lone minus") << "-" << 0;
+    QTest::newRow("lone plus") << "+" << 0;
+    QTest::newRow("decimal point") << "1.5" << 0;
+    QTest::newRow("decimal comma") << "1,5" << 0;
+    QTest::newRow("letters") << "12a" << 0;
+    QTest::newRow("space") << " 12" << 0;
+    QTest::newRow("two signs") << "--1" << 0;
+    QTest::newRow("largest int") << "2147483647" << 2147483647;
+    QTest::newRow("smallest int") << "-2147483648" << int(-2147483648LL);
+    QTest::newRow("beyond 32 bits saturates up") << "99999999999" << 2147483647;
+    QTest::newRow("far beyond 64 bits saturates up") << QString(40, u'9') << 2147483647;
+    QTest::newRow("beyond 32 bits saturates down") << "-99999999999" << int(-2147483648LL);
+}
+
+void ColourTest::readFieldValue()
+{
+    QFETCH(QString, text);
+    QFETCH(int, value);
+    QCOMPARE(Colour::readFieldValue(text.toStdString(), 0), value);
+}
+
+QTEST_APPLESS_MAIN(ColourTest)
+#include "tst_colour.moc"

@@ -1,0 +1,50 @@
+#include "core/placement.h"
+
+#include <QTest>
+
+class PlacementTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void centredOn_data();
+    void centredOn();
+};
+
+void PlacementTest::centredOn_data()
+{
+    QTest::addColumn<int>("outerLeft");
+    QTest::addColumn<int>("outerTop");
+    QTest::addColumn<int>("outerWidth");
+    QTest::addColumn<int>("outerHeight");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+
+    // The window placed is always 244 x 208.
+    QTest::newRow("screen 1024x768") << 0 << 0 << 1024 << 768 << 390 << 280;
+    QTest::newRow("odd remainder truncates") << 0 << 0 << 1025 << 769 << 390 << 280;
+    QTest::newRow("screen smaller than the window") << 0 << 0 << 200 << 100 << 0 << 0;
+    QTest::newRow("over a main window of the same size") << 300 << 250 << 244 << 208 << 300 << 250;
+    QTest::newRow("main window off the left edge") << -50 << 250 << 244 << 208 << 0 << 250;
+    QTest::newRow("main window above the top edge") << 300 << -30 << 244 << 208 << 300 << 0;
+    QTest::newRow("main window off both edges") << -5 << -6 << 244 << 208 << 0 << 0;
+    QTest::newRow("second screen to the right") << 1920 << 0 << 1280 << 1024 << 2438 << 408;
+}
+
+void PlacementTest::centredOn()
+{
+    QFETCH(int, outerLeft);
+    QFETCH(int, outerTop);
+    QFETCH(int, outerWidth);
+    QFETCH(int, outerHeight);
+    QFETCH(int, left);
+    QFETCH(int, top);
+
+    const Placement::Position position =
+        Placement::centredOn({outerLeft, outerTop, outerWidth, outerHeight}, 244, 208);
+    QCOMPARE(position.left, left);
+    QCOMPARE(position.top, top);
+}
+
+QTEST_APPLESS_MAIN(PlacementTest)
+#include "tst_placement.moc"
