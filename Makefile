@@ -1,0 +1,35 @@
+# make run   - install what is missing, build (Release) and start TINTORA
+# make test  - install what is missing, build, and run every test, then all again under
+#              AddressSanitizer and UndefinedBehaviorSanitizer
+
+BUILD_DIR := build
+SANITIZE_DIR := build-sanitize
+JOBS := 2
+
+.PHONY: run test deps build build-sanitize
+
+deps:
+	@scripts/install-deps.sh
+
+build: deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD_DIR) -j$(JOBS)
+
+build-sanitize: deps
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug \
+		-DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+	cmake --build $(SANITIZE_DIR) -j$(JOBS)
+
+run: build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+		echo "No display found (neither DISPLAY nor WAYLAND_DISPLAY is set): run it under a virtual X server, e.g. scripts/with-x-session.sh $(BUILD_DIR)/src/tintora"; \
+		exit 1; \
+	fi
+	$(BUILD_DIR)/src/tintora
+
+test: build build-sanitize
+	scripts/with-x-session.sh ctest --test-dir $(BUILD_DIR) --output-on-failure
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		scripts/with-x-session.sh ctest --test-dir $(SANITIZE_DIR) --output-on-failure

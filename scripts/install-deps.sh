@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing TINTORA need; only the
+# missing ones, after one package-list update.
+set -euo pipefail
+
+packages=(
+    # build
+    build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev
+    # the window font: DejaVu Sans Condensed, 8 pt, 13 px text height at 96 DPI
+    fonts-dejavu-core fonts-dejavu-extra
+    # end-to-end tests: a real X server with a window manager, driven like a person
+    xvfb openbox xdotool xclip imagemagick x11-utils
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$package")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}" >/dev/null

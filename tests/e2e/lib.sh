@@ -1,0 +1,91 @@
+# Shared by the end-to-end tests: they drive the real program in a real X server with a
+# window manager, as a person would. Source it with the program's path as $1.
+set -euo pipefail
+
+if [ -z "${DISPLAY:-}" ]; then
+    echo "SKIP: needs an X display with a window manager (scripts/with-x-session.sh)"
+    exit 77
+fi
+
+APP=$1
+APP_PID=
+WID=
+X=0
+Y=0
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+expect_eq() { # actual expected what
+    [ "$1" = "$2" ] || fail "$3: expected '$2', got '$1'"
+    echo "ok: $3 = '$1'"
+}
+
+stop_app() {
+    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+}
+trap stop_app EXIT
+
+# Starts the program and waits for its main window; sets WID, X and Y.
+start_app() {
+    "$APP" "$@" &
+    APP_PID=$!
+    for _ in $(seq 100); do
+        WID=$(xdotool search --onlyvisible --name '^TINTORA$' 2>/dev/null | head -n 1) || true
+        [ -n "$WID" ] && break
+        sleep 0.1
+    done
+    [ -n "$WID" ] || fail "the main window did not appear"
+    sleep 0.3
+    read_position
+}
+
+read_position() {
+    eval "$(xdotool getwindowgeometry --shell "$WID")"
+    X=$X
+    Y=$Y
+}
+
+# Waits for the program to end and prints its exit status.
+exit_status() {
+    local status=0
+    for _ in $(seq 100); do
+        kill -0 "$APP_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$APP_PID" 2>/dev/null && fail "the program is still running"
+    wait "$APP_PID" || status=$?
+    APP_PID=
+    echo "$status"
+}
+
+# Moves the pointer to a point of the main window, in its own pixels.
+point_at() {
+    xdotool mousemove --sync $((X + $1)) $((Y + $2))
+}
+
+click_at() {
+    point_at "$1" "$2"
+    xdotool click 1
+    sleep 0.1
+}
+
+# The colour of one screen pixel, given in window pixels, as "r,g,b".
+pixel_at() {
+    import -window root -crop "1x1+$((X + $1))+$((Y + $2))" -depth 8 \
+        -format '%[fx:int(255*r+0.5)],%[fx:int(255*g+0.5)],%[fx:int(255*b+0.5)]' info:
+}
+
+clipboard() {
+    xclip -o -selection clipboard 2>/dev/null
+}
+
+# Clicks the code field, copies it and prints what the clipboard holds.
+copy_code() {
+    click_at 200 121
+    xdotool key ctrl+c
+    sleep 0.2
+    clipboard
+}
