@@ -21,4 +21,5 @@ expect_eq "$(copy_code)" "FFFF05" "code after typing 300 into green"
 expect_eq "$(pixel_at 56 121)" "255,255,5" "swatch colour after clamping"
 
 xdotool key alt+F4
-expect_eq "$(exit_status)" "0" "exit status after closing"
+wait_for_exit
+expect_eq "$EXIT_STATUS" "0" "exit status after closing"

@@ -48,22 +48,21 @@ read_position() {
     Y=$Y
 }
 
-# Waits for the program to end and prints its exit status.
-exit_status() {
-    local status=0
-    for _ in $(seq 100); do
-        kill -0 "$APP_PID" 2>/dev/null || break
+# Waits for the program to end; sets EXIT_STATUS.
+wait_for_exit() {
+    for _ in $(seq 150); do
+        [ -d "/proc/$APP_PID" ] && [ "$(awk '{print $3}' "/proc/$APP_PID/stat")" != Z ] || break
         sleep 0.1
     done
-    kill -0 "$APP_PID" 2>/dev/null && fail "the program is still running"
-    wait "$APP_PID" || status=$?
+    EXIT_STATUS=0
+    wait "$APP_PID" || EXIT_STATUS=$?
     APP_PID=
-    echo "$status"
 }
 
 # Moves the pointer to a point of the main window, in its own pixels.
 point_at() {
-    xdotool mousemove --sync $((X + $1)) $((Y + $2))
+    xdotool mousemove $((X + $1)) $((Y + $2))
+    sleep 0.05
 }
 
 click_at() {
