@@ -1,15 +1,32 @@
 #include "Unit1.h"
 #include "ui_Unit1.h"
 
+#include "Unit2.h"
+#include "application.h"
+#include "buildsettings.h"
+#include "core/colour.h"
 #include "skin/windowcolour.h"
 
-#include "core/colour.h"
-
-TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm1>())
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()),
+      BrowseURL1(QUrl(QString::fromLatin1(BuildSettings::siteUrl)))
 {
     ui->setupUi(this);
     setWindowFlag(Qt::FramelessWindowHint);
+    m_closeButton = std::make_unique<PictureButton>(ui->Image2, ui->Image3, Skin::Glyph::Close);
+    m_minimiseButton =
+        std::make_unique<PictureButton>(ui->Image4, ui->Image5, Skin::Glyph::Minimise);
+    m_aboutButton = std::make_unique<PictureButton>(ui->Image6, ui->Image7, Skin::Glyph::About);
+    connectConverter();
+    connectSkin();
+    ui->SpinEdit1->setFocus();
+    FormCreate();
+}
 
+TForm1::~TForm1() = default;
+
+void TForm1::connectConverter()
+{
     connect(ui->SpinEdit1, &SpinEdit::changed, this, &TForm1::SpinEdit1Change);
     connect(ui->SpinEdit2, &SpinEdit::changed, this, &TForm1::SpinEdit2Change);
     connect(ui->SpinEdit3, &SpinEdit::changed, this, &TForm1::SpinEdit3Change);
@@ -20,12 +37,28 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     connect(ui->TrackBar2, &TrackBar::changed, this, &TForm1::TrackBar2Change);
     connect(ui->TrackBar3, &TrackBar::changed, this, &TForm1::TrackBar3Change);
     connect(ui->Edit1, &ClickableLineEdit::clicked, this, &TForm1::Edit1Click);
-
-    ui->SpinEdit1->setFocus();
-    FormCreate();
 }
 
-TForm1::~TForm1() = default;
+void TForm1::connectSkin()
+{
+    connect(ui->Image1, &MouseLabel::mouseDown, this, &TForm1::Image1MouseDown);
+    connect(ui->Label1, &MouseLabel::mouseDown, this, &TForm1::Label1MouseDown);
+    connect(ui->Label2, &MouseLabel::mouseDown, this, &TForm1::Label2MouseDown);
+    connect(ui->Label3, &MouseLabel::mouseDown, this, &TForm1::Label3MouseDown);
+    connect(ui->Label7, &MouseLabel::mouseDown, this, &TForm1::Label7MouseDown);
+    connect(ui->Panel1, &MouseLabel::mouseDown, this, &TForm1::Panel1MouseDown);
+
+    connect(ui->Image2, &MouseLabel::mouseDown, this, &TForm1::Image2MouseDown);
+    connect(ui->Image2, &MouseLabel::mouseUp, this, &TForm1::Image2MouseUp);
+    connect(ui->Image2, &MouseLabel::clicked, this, &TForm1::Image2Click);
+    connect(ui->Image4, &MouseLabel::mouseDown, this, &TForm1::Image4MouseDown);
+    connect(ui->Image4, &MouseLabel::mouseUp, this, &TForm1::Image4MouseUp);
+    connect(ui->Image4, &MouseLabel::clicked, this, &TForm1::Image4Click);
+    connect(ui->Image6, &MouseLabel::mouseDown, this, &TForm1::Image6MouseDown);
+    connect(ui->Image6, &MouseLabel::mouseUp, this, &TForm1::Image6MouseUp);
+    connect(ui->Image6, &MouseLabel::clicked, this, &TForm1::Image6Click);
+    connect(ui->Label4, &MouseLabel::clicked, this, &TForm1::Label4Click);
+}
 
 void TForm1::FormCreate()
 {
@@ -80,6 +113,86 @@ void TForm1::TrackBar3Change()
 void TForm1::Edit1Click()
 {
     ui->Edit1->selectAll();
+}
+
+void TForm1::Image1MouseDown(QMouseEvent *event)
+{
+    m_drag.start(ui->Image1, event);
+}
+
+void TForm1::Label1MouseDown(QMouseEvent *event)
+{
+    m_drag.start(ui->Label1, event);
+}
+
+void TForm1::Label2MouseDown(QMouseEvent *event)
+{
+    m_drag.start(ui->Label2, event);
+}
+
+void TForm1::Label3MouseDown(QMouseEvent *event)
+{
+    m_drag.start(ui->Label3, event);
+}
+
+void TForm1::Label7MouseDown(QMouseEvent *event)
+{
+    m_drag.start(ui->Label7, event);
+}
+
+void TForm1::Panel1MouseDown(QMouseEvent *event)
+{
+    m_drag.start(ui->Panel1, event);
+}
+
+void TForm1::Image2MouseDown()
+{
+    m_closeButton->press();
+}
+
+void TForm1::Image2MouseUp()
+{
+    m_closeButton->release();
+}
+
+void TForm1::Image2Click()
+{
+    close();
+}
+
+void TForm1::Image4MouseDown()
+{
+    m_minimiseButton->press();
+}
+
+void TForm1::Image4MouseUp()
+{
+    m_minimiseButton->release();
+}
+
+void TForm1::Image4Click()
+{
+    Application::minimise();
+}
+
+void TForm1::Image6MouseDown()
+{
+    m_aboutButton->press();
+}
+
+void TForm1::Image6MouseUp()
+{
+    m_aboutButton->release();
+}
+
+void TForm1::Image6Click()
+{
+    Form2->exec();
+}
+
+void TForm1::Label4Click()
+{
+    BrowseURL1.execute();
 }
 
 // Each step reads the fields afresh: a write below may change a field again, through the

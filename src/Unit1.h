@@ -1,9 +1,14 @@
 #pragma once
 
+#include "skin/picturebutton.h"
+#include "skin/urlaction.h"
+#include "skin/windowdrag.h"
+
 #include <QWidget>
 
 #include <memory>
 
+class QMouseEvent;
 class SpinEdit;
 class TrackBar;
 
@@ -11,7 +16,8 @@ namespace Ui {
 class TForm1;
 }
 
-// The main window: three colour channels, the web-colour code and the swatch.
+// The main window: three colour channels, the web-colour code and the swatch, on a painted
+// borderless skin with close, minimise and About buttons.
 class TForm1 : public QWidget
 {
     Q_OBJECT
@@ -21,6 +27,9 @@ public:
     ~TForm1() override;
 
 private:
+    void connectConverter();
+    void connectSkin();
+
     void FormCreate();
 
     void SpinEdit1Change();
@@ -34,7 +43,30 @@ private:
     void TrackBar3Change();
     void Edit1Click();
 
+    void Image1MouseDown(QMouseEvent *event);
+    void Label1MouseDown(QMouseEvent *event);
+    void Label2MouseDown(QMouseEvent *event);
+    void Label3MouseDown(QMouseEvent *event);
+    void Label7MouseDown(QMouseEvent *event);
+    void Panel1MouseDown(QMouseEvent *event);
+
+    void Image2MouseDown();
+    void Image2MouseUp();
+    void Image2Click();
+    void Image4MouseDown();
+    void Image4MouseUp();
+    void Image4Click();
+    void Image6MouseDown();
+    void Image6MouseUp();
+    void Image6Click();
+    void Label4Click();
+
     void updateChannel(SpinEdit *field, TrackBar *slider);
 
     std::unique_ptr<Ui::TForm1> ui;
+    std::unique_ptr<PictureButton> m_closeButton;
+    std::unique_ptr<PictureButton> m_minimiseButton;
+    std::unique_ptr<PictureButton> m_aboutButton;
+    WindowDrag m_drag{this};
+    UrlAction BrowseURL1;
 };

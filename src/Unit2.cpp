@@ -3,6 +3,8 @@
 
 #include "skin/windowcolour.h"
 
+TForm2 *Form2 = nullptr;
+
 TForm2::TForm2(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TForm2>())
 {
     ui->setupUi(this);

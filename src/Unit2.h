@@ -22,3 +22,6 @@ private:
 
     std::unique_ptr<Ui::TForm2> ui;
 };
+
+// The one About window, created at start-up.
+extern TForm2 *Form2;

@@ -1,8 +1,11 @@
 #include "application.h"
 
+#include "skin/tooltiptiming.h"
 #include "spinedittiming.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QWidget>
 
 namespace Application {
 
@@ -11,7 +14,18 @@ void setUp(QApplication &app)
     QApplication::setApplicationName(QStringLiteral("tintora"));
     QApplication::setApplicationDisplayName(QStringLiteral("TINTORA"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0.1"));
-    app.setStyle(new SpinEditTiming);
+    QApplication::setOrganizationName(QStringLiteral("Ochrewick Studio"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/skin/tintora.png")));
+    app.setStyle(new ToolTipTiming(new SpinEditTiming));
+}
+
+void minimise()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window->isVisible())
+            window->showMinimized();
+    }
 }
 
 } // namespace Application

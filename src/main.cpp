@@ -13,6 +13,7 @@ int main(int argc, char *argv[])
 
     TForm1 form1;
     TForm2 form2(&form1);
+    Form2 = &form2;
 
     const QRect screen = form1.screen()->geometry();
     const Placement::Position position =

@@ -1,0 +1,12 @@
+# The addresses the program opens; choose them when configuring, e.g.
+#   cmake -S . -B build -DTINTORA_SITE_URL=https://www.example.org/
+# Run as a script (cmake -DTINTORA_SITE_URL=... -P BuildSettings.cmake) it only checks them.
+
+set(TINTORA_SITE_URL "http://ochrewick.example/" CACHE STRING
+    "The maker's web site: an http or https URL of the site root, ending in /")
+
+if(NOT TINTORA_SITE_URL MATCHES "^https?://[A-Za-z0-9]([A-Za-z0-9.-]*[A-Za-z0-9])?(:[0-9]+)?/$")
+    message(FATAL_ERROR
+        "TINTORA_SITE_URL must be an http or https URL of a site root ending in \"/\", "
+        "such as http://ochrewick.example/ (it is \"${TINTORA_SITE_URL}\").")
+endif()

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QLabel>
+#include <QMouseEvent>
+
+// A label that reports the mouse like a painted control: a press of any button, its release,
+// and a click (left button pressed and released inside it). It holds the mouse from press to
+// release, so the release always comes here, wherever the pointer has gone. On release the
+// click comes first, then mouseUp().
+class MouseLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    using QLabel::QLabel;
+
+signals:
+    void mouseDown(QMouseEvent *event);
+    void mouseUp(QMouseEvent *event);
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    bool m_leftDown = false;
+};

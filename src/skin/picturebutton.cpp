@@ -1,0 +1,40 @@
+#include "picturebutton.h"
+
+#include <QLabel>
+#include <QtMath>
+
+namespace {
+
+// Glyphs are scaled by whole pixels only, so they stay sharp at any display scale.
+QPixmap glyphPixmap(Skin::Glyph glyph, const QColor &ink, qreal devicePixelRatio)
+{
+    const int scale = qMax(1, qRound(devicePixelRatio));
+    QPixmap pixmap = QPixmap::fromImage(Skin::glyphImage(glyph, ink, scale));
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
+}
+
+} // namespace
+
+PictureButton::PictureButton(QLabel *normal, QLabel *pressed, Skin::Glyph glyph)
+    : m_normal(normal), m_pressed(pressed)
+{
+    const qreal ratio = normal->devicePixelRatioF();
+    m_normalPicture = glyphPixmap(glyph, Skin::glyphInk(glyph), ratio);
+    m_normal->setPixmap(m_normalPicture);
+    m_pressed->setPixmap(glyphPixmap(glyph, Qt::black, ratio));
+}
+
+// The normal picture is emptied rather than hidden: a hidden widget loses the mouse, and it
+// must keep it until the button is released.
+void PictureButton::press()
+{
+    m_normal->setPixmap(QPixmap());
+    m_pressed->show();
+}
+
+void PictureButton::release()
+{
+    m_pressed->hide();
+    m_normal->setPixmap(m_normalPicture);
+}

@@ -1,0 +1,58 @@
+#include "windowdrag.h"
+
+#include <QMouseEvent>
+#include <QWidget>
+#include <QWindow>
+
+WindowDrag::WindowDrag(QWidget *window) : m_window(window) {}
+
+void WindowDrag::start(QWidget *surface, QMouseEvent *press)
+{
+    finish();
+    m_surface = surface;
+    m_pressPosition = press->globalPosition().toPoint();
+    m_windowPosition = m_window->pos();
+    surface->installEventFilter(this);
+}
+
+bool WindowDrag::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_surface)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        if (static_cast<QMouseEvent *>(event)->buttons() != Qt::NoButton)
+            follow(static_cast<QMouseEvent *>(event));
+        break;
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton)
+            finish();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+// The window manager moves the window from where the pointer is when it takes over, so a
+// slip of the first motion's few pixels is left as it is: moving the window first would race
+// with the window manager's own idea of where it is.
+void WindowDrag::follow(QMouseEvent *motion)
+{
+    if (!m_followingPointer) {
+        if (m_window->windowHandle()->startSystemMove()) {
+            finish();
+            return;
+        }
+        m_followingPointer = true;
+    }
+    m_window->move(m_windowPosition + motion->globalPosition().toPoint() - m_pressPosition);
+}
+
+void WindowDrag::finish()
+{
+    if (m_surface)
+        m_surface->removeEventFilter(this);
+    m_surface = nullptr;
+    m_followingPointer = false;
+}
