@@ -10,6 +10,10 @@ packages=(
     fonts-dejavu-core fonts-dejavu-extra
     # end-to-end tests: a real X server with a window manager, driven like a person
     xvfb openbox xdotool xclip imagemagick x11-utils
+    # the same under Wayland: a headless compositor and Qt's Wayland platform
+    weston qt6-wayland
+    # the Windows version record, compiled and checked on Linux
+    binutils-mingw-w64-i686 python3
 )
 
 missing=()

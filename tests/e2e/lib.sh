@@ -12,6 +12,9 @@ APP_PID=
 WID=
 X=0
 Y=0
+WIDTH=0
+HEIGHT=0
+ASSETS="$(dirname "${BASH_SOURCE[0]}")/../../assets"
 
 fail() {
     echo "FAIL: $*" >&2
@@ -25,6 +28,7 @@ expect_eq() { # actual expected what
 
 stop_app() {
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+    rm -f "$SHOT"
 }
 trap stop_app EXIT
 
@@ -44,8 +48,6 @@ start_app() {
 
 read_position() {
     eval "$(xdotool getwindowgeometry --shell "$WID")"
-    X=$X
-    Y=$Y
 }
 
 # Waits for the program to end; sets EXIT_STATUS.
@@ -71,10 +73,30 @@ click_at() {
     sleep 0.1
 }
 
+# The colour of one pixel of a picture file as "r,g,b".
+file_pixel() { # file x y
+    convert "$1" -crop "1x1+$2+$3" -depth 8 \
+        -format '%[fx:int(255*r+0.5)],%[fx:int(255*g+0.5)],%[fx:int(255*b+0.5)]' info:
+}
+
 # The colour of one screen pixel, given in window pixels, as "r,g,b".
 pixel_at() {
     import -window root -crop "1x1+$((X + $1))+$((Y + $2))" -depth 8 \
         -format '%[fx:int(255*r+0.5)],%[fx:int(255*g+0.5)],%[fx:int(255*b+0.5)]' info:
+}
+
+# Takes a screenshot of the window into SHOT; shot_pixel then reads it in window pixels.
+SHOT=$(mktemp --suffix=.png)
+snapshot() {
+    import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$SHOT"
+}
+shot_pixel() {
+    file_pixel "$SHOT" "$1" "$2"
+}
+
+# The window manager's state of the main window: Normal or Iconic.
+wm_state() {
+    xprop -id "$WID" WM_STATE | sed -n 's/.*window state: //p'
 }
 
 clipboard() {

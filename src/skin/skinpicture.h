@@ -1,0 +1,21 @@
+#pragma once
+
+#include "mouselabel.h"
+
+// A window's background picture. It is drawn at 1x and 2x; the one nearer to the display's
+// scale is shown, pixel for pixel where the scale matches.
+class SkinPicture : public MouseLabel
+{
+    Q_OBJECT
+    Q_PROPERTY(QString source READ source WRITE setSource)
+
+public:
+    using MouseLabel::MouseLabel;
+
+    QString source() const { return m_source; }
+    // The 1x picture, e.g. ":/skin/main.png"; its 2x twin is "main@2x.png" beside it.
+    void setSource(const QString &source);
+
+private:
+    QString m_source;
+};
