@@ -1,20 +1,128 @@
 #include "Unit2.h"
 #include "ui_Unit2.h"
 
+#include "application.h"
+#include "buildsettings.h"
+#include "core/placement.h"
 #include "skin/windowcolour.h"
 
 TForm2 *Form2 = nullptr;
 
-TForm2::TForm2(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TForm2>())
+namespace {
+
+QUrl mailtoUrl(const QString &address)
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("mailto"));
+    url.setPath(address);
+    return url;
+}
+
+// Writes an address into its line of the picture, shortened with an ellipsis if it is too long.
+void showAddress(QLabel *line, const QString &address)
+{
+    line->setText(line->fontMetrics().elidedText(address, Qt::ElideRight, line->width()));
+}
+
+} // namespace
+
+TForm2::TForm2(QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TForm2>()),
+      BrowseURL1(QUrl(QString::fromLatin1(BuildSettings::siteUrl))),
+      BrowseURL2(mailtoUrl(QString::fromLatin1(BuildSettings::authorEmail)))
 {
     ui->setupUi(this);
     setWindowFlag(Qt::FramelessWindowHint);
+    m_closeButton = std::make_unique<PictureButton>(ui->Image2, ui->Image3, Skin::Glyph::Close);
+    m_minimiseButton =
+        std::make_unique<PictureButton>(ui->Image4, ui->Image5, Skin::Glyph::Minimise);
+    showAddress(ui->EmailText, BrowseURL2.url().path());
+    showAddress(ui->SiteText, BrowseURL1.url().host());
+
+    connect(ui->Image1, &MouseLabel::mouseDown, this, &TForm2::Image1MouseDown);
+    connect(ui->Image2, &MouseLabel::mouseDown, this, &TForm2::Image2MouseDown);
+    connect(ui->Image2, &MouseLabel::mouseUp, this, &TForm2::Image2MouseUp);
+    connect(ui->Image2, &MouseLabel::clicked, this, &TForm2::Image2Click);
+    connect(ui->Image4, &MouseLabel::mouseDown, this, &TForm2::Image4MouseDown);
+    connect(ui->Image4, &MouseLabel::mouseUp, this, &TForm2::Image4MouseUp);
+    connect(ui->Image4, &MouseLabel::clicked, this, &TForm2::Image4Click);
+    connect(ui->Label1, &MouseLabel::clicked, this, &TForm2::Label1Click);
+    connect(ui->Label2, &MouseLabel::clicked, this, &TForm2::Label2Click);
+    connect(ui->Label4, &MouseLabel::clicked, this, &TForm2::Label4Click);
     FormCreate();
 }
 
 TForm2::~TForm2() = default;
 
+// The first showing covers the main window; later ones keep wherever the window was put.
+void TForm2::showEvent(QShowEvent *event)
+{
+    if (!m_placed) {
+        placeOverMainWindow();
+        m_placed = true;
+    }
+    QDialog::showEvent(event);
+}
+
+void TForm2::placeOverMainWindow()
+{
+    const QRect main = parentWidget()->geometry();
+    const Placement::Position position = Placement::centredOn(
+        {main.left(), main.top(), main.width(), main.height()}, width(), height());
+    move(position.left, position.top);
+}
+
 void TForm2::FormCreate()
 {
     Skin::setWindowColour(this);
+}
+
+void TForm2::Image1MouseDown(QMouseEvent *event)
+{
+    m_drag.start(ui->Image1, event);
+}
+
+void TForm2::Image2MouseDown()
+{
+    m_closeButton->press();
+}
+
+void TForm2::Image2MouseUp()
+{
+    m_closeButton->release();
+}
+
+void TForm2::Image2Click()
+{
+    reject();
+}
+
+void TForm2::Image4MouseDown()
+{
+    m_minimiseButton->press();
+}
+
+void TForm2::Image4MouseUp()
+{
+    m_minimiseButton->release();
+}
+
+void TForm2::Image4Click()
+{
+    Application::minimise();
+}
+
+void TForm2::Label1Click()
+{
+    BrowseURL2.execute();
+}
+
+void TForm2::Label2Click()
+{
+    BrowseURL1.execute();
+}
+
+void TForm2::Label4Click()
+{
+    BrowseURL1.execute();
 }

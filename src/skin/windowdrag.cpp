@@ -40,7 +40,13 @@ bool WindowDrag::eventFilter(QObject *watched, QEvent *event)
 void WindowDrag::follow(QMouseEvent *motion)
 {
     if (!m_followingPointer) {
-        if (m_window->windowHandle()->startSystemMove()) {
+        QWindow *window = m_window->windowHandle();
+        // On X11, Qt tells the window manager where the pointer is from the window position it
+        // last set itself, which can be stale (seen with the About dialog, placed as it is
+        // shown): the window then jumps away as the drag starts. Setting the position it
+        // already has brings Qt's copy up to date.
+        window->setFramePosition(window->framePosition());
+        if (window->startSystemMove()) {
             finish();
             return;
         }

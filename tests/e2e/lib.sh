@@ -29,6 +29,8 @@ expect_eq() { # actual expected what
 stop_app() {
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
     rm -f "$SHOT"
+    [ -n "${FAKE_BIN:-}" ] && rm -rf "$FAKE_BIN"
+    true
 }
 trap stop_app EXIT
 
@@ -59,6 +61,32 @@ wait_for_exit() {
     EXIT_STATUS=0
     wait "$APP_PID" || EXIT_STATUS=$?
     APP_PID=
+}
+
+# Waits for the About window; sets ABOUT_WID, ABOUT_X and ABOUT_Y.
+wait_for_about() {
+    ABOUT_WID=
+    for _ in $(seq 50); do
+        ABOUT_WID=$(xdotool search --onlyvisible --name '^About' 2>/dev/null | head -n 1) || true
+        [ -n "$ABOUT_WID" ] && break
+        sleep 0.1
+    done
+    [ -n "$ABOUT_WID" ] || fail "the About window did not appear"
+    sleep 0.3
+    eval "$(xdotool getwindowgeometry --shell "$ABOUT_WID" | sed 's/^/ABOUT_/')"
+}
+
+about_visible() {
+    xdotool search --onlyvisible --name '^About' >/dev/null 2>&1
+}
+
+# Puts a stand-in for the desktop's URL opener first on PATH; it notes each URL in OPENED.
+fake_url_opener() {
+    FAKE_BIN=$(mktemp -d)
+    OPENED="$FAKE_BIN/opened"
+    printf '#!/bin/sh\nprintf "%%s\\n" "$@" >> "%s"\n' "$OPENED" >"$FAKE_BIN/xdg-open"
+    chmod +x "$FAKE_BIN/xdg-open"
+    export PATH="$FAKE_BIN:$PATH"
 }
 
 # Moves the pointer to a point of the main window, in its own pixels.

@@ -2,12 +2,7 @@
 # The painted window as a person meets it: its pictures, buttons, dragging and the logo link.
 source "$(dirname "$0")/lib.sh"
 
-# A stand-in for the desktop's URL opener that only notes what it was asked to open.
-fake_bin=$(mktemp -d)
-opened="$fake_bin/opened"
-printf '#!/bin/sh\nprintf "%%s\\n" "$@" >> "%s"\n' "$opened" > "$fake_bin/xdg-open"
-chmod +x "$fake_bin/xdg-open"
-export PATH="$fake_bin:$PATH"
+fake_url_opener
 
 start_app
 expect_eq "${WIDTH}x$HEIGHT" "244x208" "window size"
@@ -33,23 +28,27 @@ sleep 0.3
 kill -0 "$APP_PID" || fail "the program ended after sliding off the close button"
 expect_eq "$(pixel_at 230 6)" "98,98,98" "close glyph after sliding off"
 
-# A drag from the background moves the window with the pointer. The window manager takes over
-# on the first motion, so that one is a single pixel.
-start_x=$X
-start_y=$Y
-point_at 120 170
-xdotool mousedown 1
-sleep 0.1
-xdotool mousemove_relative 1 1
-sleep 0.1
-xdotool mousemove_relative 59 39
-sleep 0.2
-xdotool mouseup 1
-sleep 0.3
-read_position
-moved=$((X - start_x)),$((Y - start_y))
-[ "$moved" = "60,40" ] || [ "$moved" = "59,39" ] || fail "the window moved by $moved for a drag of 60,40"
-echo "ok: a drag of 60,40 moved the window by $moved"
+# A drag from the background moves the window with the pointer, again and again. The window
+# manager takes over on the first motion, so that one is a single pixel.
+for drag in "60 40" "-90 25"; do
+    read -r dx dy <<<"$drag"
+    start_x=$X
+    start_y=$Y
+    point_at 120 170
+    xdotool mousedown 1
+    sleep 0.1
+    xdotool mousemove_relative 1 1
+    sleep 0.1
+    xdotool mousemove_relative -- $((dx - 1)) $((dy - 1))
+    sleep 0.2
+    xdotool mouseup 1
+    sleep 0.3
+    read_position
+    moved="$((X - start_x)),$((Y - start_y))"
+    [ "$moved" = "$dx,$dy" ] || [ "$moved" = "$((dx - 1)),$((dy - 1))" ] ||
+        fail "the window moved by $moved for a drag of $dx,$dy"
+    echo "ok: a drag of $dx,$dy moved the window by $moved"
+done
 
 # A drag inside a slider moves the slider only.
 start_x=$X
@@ -81,10 +80,9 @@ read_position
 # The logo is a link to the maker's site.
 click_at 180 202
 sleep 0.5
-expect_eq "$(cat "$opened" 2>/dev/null)" "http://ochrewick.example/" "URL opened by the logo"
+expect_eq "$(cat "$OPENED" 2>/dev/null)" "http://ochrewick.example/" "URL opened by the logo"
 
 # Pressing and releasing close ends the program.
 click_at 233 10
 wait_for_exit
 expect_eq "$EXIT_STATUS" "0" "exit status after the close button"
-rm -rf "$fake_bin"

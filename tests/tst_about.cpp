@@ -1,0 +1,202 @@
+#include "Unit1.h"
+#include "Unit2.h"
+#include "application.h"
+#include "buildsettings.h"
+#include "skin/hotspotlabel.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+// Catches the URLs the program asks the desktop to open.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+class AboutTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void firstShowingCoversTheMainWindow_data();
+    void firstShowingCoversTheMainWindow();
+    void laterShowingsKeepTheMovedPlace();
+    void aboutButtonShowsItModally();
+    void hotSpots_data();
+    void hotSpots();
+    void addressesShownAreTheOnesOpened();
+
+private:
+    void click(QWidget *window, const QPoint &at) const;
+
+    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<TForm2> m_about;
+};
+
+void AboutTest::init()
+{
+    m_form = std::make_unique<TForm1>();
+    m_about = std::make_unique<TForm2>(m_form.get());
+    Form2 = m_about.get();
+}
+
+void AboutTest::cleanup()
+{
+    Form2 = nullptr;
+    m_about.reset();
+    m_form.reset();
+}
+
+// QTest hands a mouse event to the widget it is given, so aim at the one under the point.
+void AboutTest::click(QWidget *window, const QPoint &at) const
+{
+    QWidget *target = window->childAt(at);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, at));
+}
+
+void AboutTest::firstShowingCoversTheMainWindow_data()
+{
+    QTest::addColumn<QPoint>("main");
+    QTest::addColumn<QPoint>("about");
+
+    QTest::newRow("on screen") << QPoint(300, 250) << QPoint(300, 250);
+    QTest::newRow("off the left edge") << QPoint(-50, 250) << QPoint(0, 250);
+    QTest::newRow("above the top edge") << QPoint(300, -30) << QPoint(300, 0);
+    QTest::newRow("off both edges") << QPoint(-5, -6) << QPoint(0, 0);
+}
+
+void AboutTest::firstShowingCoversTheMainWindow()
+{
+    QFETCH(QPoint, main);
+    QFETCH(QPoint, about);
+
+    m_form->move(main);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_about->open();
+    QVERIFY(QTest::qWaitForWindowExposed(m_about.get()));
+    QCOMPARE(m_about->pos(), about);
+    QCOMPARE(m_about->size(), m_form->size());
+}
+
+void AboutTest::laterShowingsKeepTheMovedPlace()
+{
+    m_form->move(300, 250);
+    m_form->show();
+    m_about->open();
+    QVERIFY(QTest::qWaitForWindowExposed(m_about.get()));
+
+    QWidget *background = m_about->childAt(120, 60);
+    QTest::mousePress(background, Qt::LeftButton, {}, QPoint(120, 60));
+    QTest::mouseMove(background, QPoint(160, 90));
+    QTest::mouseRelease(background, Qt::LeftButton, {}, QPoint(160, 90));
+    QCOMPARE(m_about->pos(), QPoint(340, 280));
+
+    click(m_about.get(), QPoint(233, 10));
+    QVERIFY(!m_about->isVisible());
+    QCOMPARE(m_about->result(), int(QDialog::Rejected));
+
+    m_about->open();
+    QVERIFY(QTest::qWaitForWindowExposed(m_about.get()));
+    QCOMPARE(m_about->pos(), QPoint(340, 280));
+}
+
+void AboutTest::aboutButtonShowsItModally()
+{
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    const QRect aboutGlyph(202, 7, 9, 9);
+    const QImage normal = m_form->grab(aboutGlyph).toImage();
+
+    bool checked = false;
+    QTimer::singleShot(0, this, [&] {
+        checked = true;
+        QVERIFY(m_about->isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), m_about.get());
+        QVERIFY(m_form->grab(aboutGlyph).toImage() != normal);
+        click(m_about.get(), QPoint(233, 10));
+    });
+    click(m_form.get(), aboutGlyph.center());
+
+    QVERIFY(checked);
+    QVERIFY(!m_about->isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(m_form->grab(aboutGlyph).toImage(), normal);
+}
+
+void AboutTest::hotSpots_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<Qt::CursorShape>("cursor");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QUrl>("url");
+
+    const QUrl site(QString::fromLatin1(BuildSettings::siteUrl));
+    const QUrl mail(QStringLiteral("mailto:") + QString::fromLatin1(BuildSettings::authorEmail));
+    QTest::newRow("e-mail line") << "Label1" << QRect(8, 159, 138, 13) << Qt::PointingHandCursor
+                                 << "Написать письмо автору" << mail;
+    QTest::newRow("site line") << "Label2" << QRect(8, 171, 99, 13) << Qt::PointingHandCursor
+                               << "Зайти на сайт автора" << site;
+    QTest::newRow("logo") << "Label4" << QRect(136, 196, 105, 13) << Qt::ArrowCursor << "" << site;
+}
+
+void AboutTest::hotSpots()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(Qt::CursorShape, cursor);
+    QFETCH(QString, hint);
+    QFETCH(QUrl, url);
+
+    auto *spot = m_about->findChild<HotSpotLabel *>(name);
+    QCOMPARE(spot->geometry(), geometry);
+    QCOMPARE(spot->sizeHint(), geometry.size());
+    QCOMPARE(spot->cursor().shape(), cursor);
+    QCOMPARE(spot->toolTip(), hint);
+
+    UrlCatcher catcher;
+    for (const char *scheme : {"http", "https", "mailto"})
+        QDesktopServices::setUrlHandler(scheme, &catcher, "open");
+    m_form->show();
+    m_about->open();
+    QVERIFY(QTest::qWaitForWindowExposed(m_about.get()));
+    const QPoint before = m_about->pos();
+    click(m_about.get(), geometry.center());
+    for (const char *scheme : {"http", "https", "mailto"})
+        QDesktopServices::unsetUrlHandler(scheme);
+
+    QCOMPARE(catcher.urls, QList<QUrl>{url});
+    QCOMPARE(m_about->pos(), before);
+}
+
+void AboutTest::addressesShownAreTheOnesOpened()
+{
+    QCOMPARE(m_about->findChild<QLabel *>("EmailText")->text(),
+             QString::fromLatin1(BuildSettings::authorEmail));
+    QCOMPARE(m_about->findChild<QLabel *>("SiteText")->text(),
+             QUrl(QString::fromLatin1(BuildSettings::siteUrl)).host());
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    Application::setUp(app);
+    AboutTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_about.moc"
