@@ -3,6 +3,7 @@
 #include "application.h"
 #include "buildsettings.h"
 #include "skin/hotspotlabel.h"
+#include "testhelpers.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -10,18 +11,6 @@
 #include <QTimer>
 
 #include <memory>
-
-// Catches the URLs the program asks the desktop to open.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
-};
 
 class AboutTest : public QObject
 {
@@ -40,8 +29,6 @@ private slots:
     void addressesShownAreTheOnesOpened();
 
 private:
-    void click(QWidget *window, const QPoint &at) const;
-
     std::unique_ptr<TForm1> m_form;
     std::unique_ptr<TForm2> m_about;
 };
@@ -58,13 +45,6 @@ void AboutTest::cleanup()
     Form2 = nullptr;
     m_about.reset();
     m_form.reset();
-}
-
-// QTest hands a mouse event to the widget it is given, so aim at the one under the point.
-void AboutTest::click(QWidget *window, const QPoint &at) const
-{
-    QWidget *target = window->childAt(at);
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, at));
 }
 
 void AboutTest::firstShowingCoversTheMainWindow_data()
@@ -105,7 +85,7 @@ void AboutTest::laterShowingsKeepTheMovedPlace()
     QTest::mouseRelease(background, Qt::LeftButton, {}, QPoint(160, 90));
     QCOMPARE(m_about->pos(), QPoint(340, 280));
 
-    click(m_about.get(), QPoint(233, 10));
+    clickAt(m_about.get(), QPoint(233, 10));
     QVERIFY(!m_about->isVisible());
     QCOMPARE(m_about->result(), int(QDialog::Rejected));
 
@@ -127,9 +107,9 @@ void AboutTest::aboutButtonShowsItModally()
         QVERIFY(m_about->isVisible());
         QCOMPARE(QApplication::activeModalWidget(), m_about.get());
         QVERIFY(m_form->grab(aboutGlyph).toImage() != normal);
-        click(m_about.get(), QPoint(233, 10));
+        clickAt(m_about.get(), QPoint(233, 10));
     });
-    click(m_form.get(), aboutGlyph.center());
+    clickAt(m_form.get(), aboutGlyph.center());
 
     QVERIFY(checked);
     QVERIFY(!m_about->isVisible());
@@ -175,7 +155,7 @@ void AboutTest::hotSpots()
     m_about->open();
     QVERIFY(QTest::qWaitForWindowExposed(m_about.get()));
     const QPoint before = m_about->pos();
-    click(m_about.get(), geometry.center());
+    clickAt(m_about.get(), geometry.center());
     for (const char *scheme : {"http", "https", "mailto"})
         QDesktopServices::unsetUrlHandler(scheme);
 

@@ -6,6 +6,7 @@
 #include "skin/hotspotlabel.h"
 #include "skin/mouselabel.h"
 #include "skin/tooltiptiming.h"
+#include "testhelpers.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -13,18 +14,6 @@
 #include <QTest>
 
 #include <memory>
-
-// Catches the URLs the program asks the desktop to open.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
-};
 
 class SkinTest : public QObject
 {
@@ -44,15 +33,12 @@ private slots:
     void hotSpotIsInvisibleAndSizedByItsCaption();
     void toolTips();
     void stackingOrder();
+    void programMetadata();
     void glyphsAreWholePixelBlocks_data();
     void glyphsAreWholePixelBlocks();
 
 private:
     QImage shot(const QRect &area) const { return m_form->grab(area).toImage(); }
-    // QTest hands a mouse event to the widget it is given, so aim at the one under the point.
-    void press(const QPoint &at) const;
-    void release(const QPoint &pressedAt, const QPoint &at) const;
-    void click(const QPoint &at) const;
 
     std::unique_ptr<TForm1> m_form;
     std::unique_ptr<TForm2> m_about;
@@ -75,28 +61,10 @@ void SkinTest::cleanup()
     m_form.reset();
 }
 
-void SkinTest::press(const QPoint &at) const
-{
-    QWidget *target = m_form->childAt(at);
-    QTest::mousePress(target, Qt::LeftButton, {}, target->mapFrom(m_form.get(), at));
-}
-
-void SkinTest::release(const QPoint &pressedAt, const QPoint &at) const
-{
-    QWidget *target = m_form->childAt(pressedAt);
-    QTest::mouseRelease(target, Qt::LeftButton, {}, target->mapFrom(m_form.get(), at));
-}
-
-void SkinTest::click(const QPoint &at) const
-{
-    press(at);
-    release(at, at);
-}
-
 void SkinTest::mouseOrder_data()
 {
     QTest::addColumn<Qt::MouseButton>("button");
-    QTest::addColumn<QPoint>("releaseAt");
+    QTest::addColumn<QPoint>("releasePoint");
     QTest::addColumn<QString>("events");
 
     QTest::newRow("left click") << Qt::LeftButton << QPoint(4, 4) << "down click up";
@@ -107,7 +75,7 @@ void SkinTest::mouseOrder_data()
 void SkinTest::mouseOrder()
 {
     QFETCH(Qt::MouseButton, button);
-    QFETCH(QPoint, releaseAt);
+    QFETCH(QPoint, releasePoint);
     QFETCH(QString, events);
 
     QWidget window;
@@ -123,7 +91,7 @@ void SkinTest::mouseOrder()
     connect(label, &MouseLabel::mouseUp, [&] { seen << "up"; });
 
     QTest::mousePress(label, button, {}, QPoint(4, 4));
-    QTest::mouseRelease(label, button, {}, releaseAt);
+    QTest::mouseRelease(label, button, {}, releasePoint);
     QCOMPARE(seen.join(' '), events);
 }
 
@@ -133,7 +101,7 @@ void SkinTest::pressedLookAndSlidingOff()
     const QImage normal = shot(close);
     const QImage black = Skin::glyphImage(Skin::Glyph::Close, Qt::black, 1);
 
-    press(close.center());
+    pressAt(m_form.get(), close.center());
     const QImage pressed = shot(close);
     for (int y = 0; y < 9; ++y) {
         for (int x = 0; x < 9; ++x) {
@@ -145,7 +113,7 @@ void SkinTest::pressedLookAndSlidingOff()
     }
 
     // Slid off before the release: only the look comes back, the window stays.
-    release(close.center(), QPoint(120, 170));
+    releaseAt(m_form.get(), close.center(), QPoint(120, 170));
     QVERIFY(m_form->isVisible());
     QCOMPARE(shot(close), normal);
 }
@@ -154,14 +122,14 @@ void SkinTest::closeClickClosesTheWindow()
 {
     const QRect close(229, 6, 9, 9);
     const QImage normal = shot(close);
-    click(close.center());
+    clickAt(m_form.get(), close.center());
     QVERIFY(!m_form->isVisible());
     QCOMPARE(shot(close), normal);
 }
 
 void SkinTest::dragSurfacesMoveTheWindow_data()
 {
-    QTest::addColumn<QPoint>("pressAt");
+    QTest::addColumn<QPoint>("pressPoint");
     QTest::addColumn<bool>("moves");
 
     QTest::newRow("background") << QPoint(120, 170) << true;
@@ -179,12 +147,12 @@ void SkinTest::dragSurfacesMoveTheWindow_data()
 // Without a window manager the window follows the pointer itself.
 void SkinTest::dragSurfacesMoveTheWindow()
 {
-    QFETCH(QPoint, pressAt);
+    QFETCH(QPoint, pressPoint);
     QFETCH(bool, moves);
 
     const QPoint start = m_form->pos();
-    QWidget *surface = m_form->childAt(pressAt);
-    const QPoint local = surface->mapFrom(m_form.get(), pressAt);
+    QWidget *surface = m_form->childAt(pressPoint);
+    const QPoint local = surface->mapFrom(m_form.get(), pressPoint);
     QTest::mousePress(surface, Qt::LeftButton, {}, local);
     QTest::mouseMove(surface, local + QPoint(30, 20));
     QTest::mouseRelease(surface, Qt::LeftButton, {}, local + QPoint(30, 20));
@@ -197,7 +165,7 @@ void SkinTest::logoHotSpotOpensTheSite()
     QDesktopServices::setUrlHandler("http", &catcher, "open");
     QDesktopServices::setUrlHandler("https", &catcher, "open");
 
-    click(QPoint(180, 202));
+    clickAt(m_form.get(), QPoint(180, 202));
     QDesktopServices::unsetUrlHandler("http");
     QDesktopServices::unsetUrlHandler("https");
 
@@ -244,6 +212,15 @@ void SkinTest::stackingOrder()
                                  "Image7",    "Image6",    "Panel1",    "SpinEdit1", "SpinEdit2",
                                  "SpinEdit3", "TrackBar1", "TrackBar2", "TrackBar3", "Edit1"}));
     QCOMPARE(m_form->findChild<QWidget *>("Image1")->geometry(), QRect(0, 0, 244, 209));
+}
+
+void SkinTest::programMetadata()
+{
+    QCOMPARE(QApplication::applicationName(), "tintora");
+    QCOMPARE(QApplication::applicationDisplayName(), "TINTORA");
+    QCOMPARE(QApplication::applicationVersion(), "1.0.0.1");
+    QCOMPARE(QApplication::organizationName(), "Ochrewick Studio");
+    QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(48, 48)});
 }
 
 void SkinTest::glyphsAreWholePixelBlocks_data()

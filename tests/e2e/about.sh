@@ -9,6 +9,9 @@ start_app
 click_at 206 11
 wait_for_about
 expect_eq "$ABOUT_X,$ABOUT_Y" "$X,$Y" "About window's first place"
+# A dialog of the main window, so task bars show the program once.
+expect_eq "$(xprop -id "$ABOUT_WID" WM_TRANSIENT_FOR | grep -o '0x[0-9a-f]*')" \
+    "$(printf '0x%x' "$WID")" "About window transient for the main window"
 
 # Drag it aside by its picture: the main window's About button is still pressed beneath.
 xdotool mousemove $((ABOUT_X + 120)) $((ABOUT_Y + 60))

@@ -34,17 +34,26 @@ stop_app() {
 }
 trap stop_app EXIT
 
-# Starts the program and waits for its main window; sets WID, X and Y.
-start_app() {
-    "$APP" "$@" &
-    APP_PID=$!
+# Prints the id of the shown window whose title matches, after waiting up to 10 s for it.
+wait_for_window() { # title-pattern
+    local id
     for _ in $(seq 100); do
-        WID=$(xdotool search --onlyvisible --name '^TINTORA$' 2>/dev/null | head -n 1) || true
-        [ -n "$WID" ] && break
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+        if [ -n "$id" ]; then
+            sleep 0.3
+            echo "$id"
+            return 0
+        fi
         sleep 0.1
     done
-    [ -n "$WID" ] || fail "the main window did not appear"
-    sleep 0.3
+    return 1
+}
+
+# Starts the program and waits for its main window; sets WID, X and Y.
+start_app() {
+    "$APP" &
+    APP_PID=$!
+    WID=$(wait_for_window '^TINTORA$') || fail "the main window did not appear"
     read_position
 }
 
@@ -65,14 +74,7 @@ wait_for_exit() {
 
 # Waits for the About window; sets ABOUT_WID, ABOUT_X and ABOUT_Y.
 wait_for_about() {
-    ABOUT_WID=
-    for _ in $(seq 50); do
-        ABOUT_WID=$(xdotool search --onlyvisible --name '^About' 2>/dev/null | head -n 1) || true
-        [ -n "$ABOUT_WID" ] && break
-        sleep 0.1
-    done
-    [ -n "$ABOUT_WID" ] || fail "the About window did not appear"
-    sleep 0.3
+    ABOUT_WID=$(wait_for_window '^About') || fail "the About window did not appear"
     eval "$(xdotool getwindowgeometry --shell "$ABOUT_WID" | sed 's/^/ABOUT_/')"
 }
 
