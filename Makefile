@@ -1,12 +1,13 @@
 # make run   - install what is missing, build (Release) and start TINTORA
 # make test  - install what is missing, build, and run every test, then all again under
 #              AddressSanitizer and UndefinedBehaviorSanitizer
+# make bench - start-up, memory and the cost of a colour change, against a minimal Qt program
 
 BUILD_DIR := build
 SANITIZE_DIR := build-sanitize
 JOBS := 2
 
-.PHONY: run test deps build build-sanitize
+.PHONY: run test bench deps build build-sanitize
 
 deps:
 	@scripts/install-deps.sh
@@ -33,3 +34,6 @@ test: build build-sanitize
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		scripts/with-x-session.sh ctest --test-dir $(SANITIZE_DIR) --output-on-failure
+
+bench: build
+	bench/run.sh $(BUILD_DIR)

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     # build
-    build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev
+    build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
     # the window font: DejaVu Sans Condensed, 8 pt, 13 px text height at 96 DPI
     fonts-dejavu-core fonts-dejavu-extra
     # end-to-end tests: a real X server with a window manager, driven like a person
@@ -14,6 +14,8 @@ packages=(
     weston qt6-wayland
     # the Windows version record, compiled and checked on Linux
     binutils-mingw-w64-i686 python3
+    # benchmarks: instruction counts
+    valgrind
 )
 
 missing=()

@@ -3,11 +3,27 @@
 void SkinPicture::setSource(const QString &source)
 {
     m_source = source;
-    const bool doubled = devicePixelRatioF() >= 1.5;
-    QString path = source;
-    if (doubled)
+    m_loadedScale = 0;
+    if (isVisible())
+        load();
+}
+
+void SkinPicture::showEvent(QShowEvent *event)
+{
+    load();
+    MouseLabel::showEvent(event);
+}
+
+void SkinPicture::load()
+{
+    const int scale = devicePixelRatioF() >= 1.5 ? 2 : 1;
+    if (scale == m_loadedScale)
+        return;
+    QString path = m_source;
+    if (scale == 2)
         path.insert(path.lastIndexOf(u'.'), QStringLiteral("@2x"));
     QPixmap picture(path);
-    picture.setDevicePixelRatio(doubled ? 2 : 1);
+    picture.setDevicePixelRatio(scale);
     setPixmap(picture);
+    m_loadedScale = scale;
 }

@@ -3,7 +3,8 @@
 #include "mouselabel.h"
 
 // A window's background picture. It is drawn at 1x and 2x; the one nearer to the display's
-// scale is shown, pixel for pixel where the scale matches.
+// scale is shown, pixel for pixel where the scale matches. It is decoded when first shown, so
+// a window that stays hidden costs nothing.
 class SkinPicture : public MouseLabel
 {
     Q_OBJECT
@@ -16,6 +17,12 @@ public:
     // The 1x picture, e.g. ":/skin/main.png"; its 2x twin is "main@2x.png" beside it.
     void setSource(const QString &source);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void load();
+
     QString m_source;
+    int m_loadedScale = 0;
 };
