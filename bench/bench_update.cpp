@@ -40,14 +40,18 @@ void UpdateBench::cleanupTestCase()
 void UpdateBench::sliderStep()
 {
     auto *slider = m_form->findChild<TrackBar *>("TrackBar2");
+    auto *field = m_form->findChild<SpinEdit *>("SpinEdit2");
     slider->setFocus();
-    QBENCHMARK
-    {
-        const bool atEnd = slider->value() == slider->maximum();
-        QTest::keyClick(slider, atEnd ? Qt::Key_Home : Qt::Key_Right);
+    Qt::Key step = Qt::Key_Right;
+    QBENCHMARK {
+        if (slider->value() == slider->maximum())
+            step = Qt::Key_Left;
+        else if (slider->value() == slider->minimum())
+            step = Qt::Key_Right;
+        QTest::keyClick(slider, step);
         QCoreApplication::processEvents();
     }
-    QVERIFY(slider->value() > 0);
+    QCOMPARE(field->value(), slider->value());
 }
 
 void UpdateBench::typedDigit()
@@ -56,8 +60,7 @@ void UpdateBench::typedDigit()
     auto *text = field->findChild<QLineEdit *>();
     field->setFocus();
     int digit = 0;
-    QBENCHMARK
-    {
+    QBENCHMARK {
         text->selectAll();
         digit = digit % 9 + 1;
         QTest::keyClick(field, char('0' + digit));

@@ -55,5 +55,5 @@ QT_QPA_PLATFORM=offscreen "$update" -minimumvalue 200 2>/dev/null |
 if command -v valgrind >/dev/null; then
     QT_QPA_PLATFORM=offscreen "$update" -callgrind -iterations 1000 2>/dev/null |
         awk '/^RESULT/ { name = $3 } /instruction reads per iteration/ {
-            printf "%-26s %10.0f instructions per 1,000 actions\n", name, $1 * 1000 }'
+            gsub(",", "", $1); printf "%-26s %10.1f million instructions per 1,000 actions\n", name, $1 / 1000 }'
 fi
