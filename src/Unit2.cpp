@@ -36,8 +36,6 @@ TForm2::TForm2(QWidget *parent)
     m_closeButton = std::make_unique<PictureButton>(ui->Image2, ui->Image3, Skin::Glyph::Close);
     m_minimiseButton =
         std::make_unique<PictureButton>(ui->Image4, ui->Image5, Skin::Glyph::Minimise);
-    showAddress(ui->EmailText, BrowseURL2.url().path());
-    showAddress(ui->SiteText, BrowseURL1.url().host());
 
     connect(ui->Image1, &MouseLabel::mouseDown, this, &TForm2::Image1MouseDown);
     connect(ui->Image2, &MouseLabel::mouseDown, this, &TForm2::Image2MouseDown);
@@ -54,12 +52,15 @@ TForm2::TForm2(QWidget *parent)
 
 TForm2::~TForm2() = default;
 
-// The first showing covers the main window; later ones keep wherever the window was put.
+// The first showing covers the main window; later ones keep wherever the window was put. The
+// addresses are laid out then too, not at start-up, when this window is not needed yet.
 void TForm2::showEvent(QShowEvent *event)
 {
-    if (!m_placed) {
+    if (!m_shownBefore) {
         placeOverMainWindow();
-        m_placed = true;
+        showAddress(ui->EmailText, BrowseURL2.url().path());
+        showAddress(ui->SiteText, BrowseURL1.url().host());
+        m_shownBefore = true;
     }
     QDialog::showEvent(event);
 }

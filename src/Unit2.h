@@ -50,7 +50,7 @@ private:
     WindowDrag m_drag{this};
     UrlAction BrowseURL1;
     UrlAction BrowseURL2;
-    bool m_placed = false;
+    bool m_shownBefore = false;
 };
 
 // The one About window, created at start-up.

@@ -15,8 +15,12 @@ void setUp(QApplication &app)
     QApplication::setApplicationDisplayName(QStringLiteral("TINTORA"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0.1"));
     QApplication::setOrganizationName(QStringLiteral("Ochrewick Studio"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/skin/tintora.png")));
     app.setStyle(new ToolTipTiming(new SpinEditTiming));
+}
+
+void setIcon()
+{
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/skin/tintora.png")));
 }
 
 void minimise()

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
                              form1.width(), form1.height());
     form1.move(position.left, position.top);
     form1.show();
+    QTimer::singleShot(0, &Application::setIcon);
 
     return app.exec();
 }

@@ -165,6 +165,9 @@ void AboutTest::hotSpots()
 
 void AboutTest::addressesShownAreTheOnesOpened()
 {
+    m_form->show();
+    m_about->open();
+    QVERIFY(QTest::qWaitForWindowExposed(m_about.get()));
     QCOMPARE(m_about->findChild<QLabel *>("EmailText")->text(),
              QString::fromLatin1(BuildSettings::authorEmail));
     QCOMPARE(m_about->findChild<QLabel *>("SiteText")->text(),

@@ -220,6 +220,7 @@ void SkinTest::programMetadata()
     QCOMPARE(QApplication::applicationDisplayName(), "TINTORA");
     QCOMPARE(QApplication::applicationVersion(), "1.0.0.1");
     QCOMPARE(QApplication::organizationName(), "Ochrewick Studio");
+    Application::setIcon();
     QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(48, 48)});
 }
 

@@ -6,6 +6,7 @@ fake_url_opener
 
 start_app
 expect_eq "${WIDTH}x$HEIGHT" "244x208" "window size"
+expect_eq "$(xprop -id "$WID" _NET_WM_ICON | grep -o 'Icon (48 x 48)')" "Icon (48 x 48)" "window icon"
 
 snapshot
 expect_eq "$(shot_pixel 150 36)" "220,220,220" "window colour beside a slider"
