@@ -3,7 +3,6 @@
 
 #include "application.h"
 #include "buildsettings.h"
-#include "core/placement.h"
 #include "skin/windowcolour.h"
 
 TForm2 *Form2 = nullptr;
@@ -57,20 +56,12 @@ TForm2::~TForm2() = default;
 void TForm2::showEvent(QShowEvent *event)
 {
     if (!m_shownBefore) {
-        placeOverMainWindow();
+        Application::placeCentred(this, parentWidget()->geometry());
         showAddress(ui->EmailText, BrowseURL2.url().path());
         showAddress(ui->SiteText, BrowseURL1.url().host());
         m_shownBefore = true;
     }
     QDialog::showEvent(event);
-}
-
-void TForm2::placeOverMainWindow()
-{
-    const QRect main = parentWidget()->geometry();
-    const Placement::Position position = Placement::centredOn(
-        {main.left(), main.top(), main.width(), main.height()}, width(), height());
-    move(position.left, position.top);
 }
 
 void TForm2::FormCreate()

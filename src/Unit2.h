@@ -42,8 +42,6 @@ private:
     void Label2Click();
     void Label4Click();
 
-    void placeOverMainWindow();
-
     std::unique_ptr<Ui::TForm2> ui;
     std::unique_ptr<PictureButton> m_closeButton;
     std::unique_ptr<PictureButton> m_minimiseButton;

@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "core/placement.h"
 #include "skin/tooltiptiming.h"
 #include "spinedittiming.h"
 
@@ -21,6 +22,14 @@ void setUp(QApplication &app)
 void setIcon()
 {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/skin/tintora.png")));
+}
+
+void placeCentred(QWidget *window, const QRect &outer)
+{
+    const Placement::Position position =
+        Placement::centredOn({outer.left(), outer.top(), outer.width(), outer.height()},
+                             window->width(), window->height());
+    window->move(position.left, position.top);
 }
 
 void minimise()

@@ -1,6 +1,8 @@
 #pragma once
 
 class QApplication;
+class QRect;
+class QWidget;
 
 namespace Application {
 
@@ -10,6 +12,10 @@ void setUp(QApplication &app);
 // Gives every window the program's icon. Decoding it is not needed for the first frame, so
 // start-up does this once the main window is on its way to the screen.
 void setIcon();
+
+// Moves a window to the centre of outer (a screen, or the main window), each coordinate raised
+// to 0 on its own if it would be negative.
+void placeCentred(QWidget *window, const QRect &outer);
 
 // Minimises the whole program: every window it shows.
 void minimise();

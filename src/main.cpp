@@ -1,7 +1,6 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "application.h"
-#include "core/placement.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -16,11 +15,7 @@ int main(int argc, char *argv[])
     TForm2 form2(&form1);
     Form2 = &form2;
 
-    const QRect screen = form1.screen()->geometry();
-    const Placement::Position position =
-        Placement::centredOn({screen.left(), screen.top(), screen.width(), screen.height()},
-                             form1.width(), form1.height());
-    form1.move(position.left, position.top);
+    Application::placeCentred(&form1, form1.screen()->geometry());
     form1.show();
     QTimer::singleShot(0, &Application::setIcon);
 
