@@ -48,6 +48,20 @@ for column in 1 2 3; do
         "$bmax" "$(awk -v t="$tm" -v b="$bm" 'BEGIN { print t / b }')"
 done
 
+# Instructions from exec to half a second after the first map: the same on a busy machine.
+if command -v valgrind >/dev/null; then
+    count() {
+        "$firstmap" valgrind --tool=callgrind --callgrind-out-file="$results/callgrind" "$1" \
+            >/dev/null 2>&1
+        awk '/^summary:/ { print $2 }' "$results/callgrind"
+    }
+    t=$(count "$tintora")
+    b=$(count "$baseline")
+    printf '%-26s %10.1f %17s %10.1f %17s %8.2f\n' "start-up (M instructions)" \
+        "$(awk -v n="$t" 'BEGIN { print n / 1e6 }')" "" "$(awk -v n="$b" 'BEGIN { print n / 1e6 }')" "" \
+        "$(awk -v t="$t" -v b="$b" 'BEGIN { print t / b }')"
+fi
+
 echo
 echo "One colour change, repaint included (offscreen)"
 QT_QPA_PLATFORM=offscreen "$update" -minimumvalue 200 2>/dev/null |
