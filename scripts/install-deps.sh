@@ -16,6 +16,8 @@ packages=(
     binutils-mingw-w64-i686 python3
     # benchmarks: instruction counts
     valgrind
+    # installing and packaging: the .deb's library dependencies, the menu entry and AppStream checks
+    dpkg-dev desktop-file-utils appstream
 )
 
 missing=()
