@@ -2,12 +2,13 @@
 # make test  - install what is missing, build, and run every test, then all again under
 #              AddressSanitizer and UndefinedBehaviorSanitizer
 # make bench - start-up, memory and the cost of a colour change, against a minimal Qt program
+# make package - build (Release) and make the .deb, tintora_<version>_<arch>.deb in build/
 
 BUILD_DIR := build
 SANITIZE_DIR := build-sanitize
 JOBS := 2
 
-.PHONY: run test bench deps build build-sanitize
+.PHONY: run test bench package deps build build-sanitize
 
 deps:
 	@scripts/install-deps.sh
@@ -37,3 +38,6 @@ test: build build-sanitize
 
 bench: build
 	bench/run.sh $(BUILD_DIR)
+
+package: build
+	cmake --build $(BUILD_DIR) --target package
