@@ -23,7 +23,8 @@ if(CMAKE_SCRIPT_MODE_FILE)
 endif()
 
 install(TARGETS tintora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# It needs no library of its own beside it, only the system's Qt.
+# Qt's project set-up gives installed programs a run path beside them; this one needs only the
+# system's Qt.
 set_target_properties(tintora PROPERTIES INSTALL_RPATH "")
 
 configure_file(packaging/tintora.desktop.in ${TINTORA_APP_ID}.desktop @ONLY)
