@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "core/placement.h"
+#include "skin/png.h"
 #include "skin/tooltiptiming.h"
 #include "spinedittiming.h"
 
@@ -21,7 +22,8 @@ void setUp(QApplication &app)
 
 void setIcon()
 {
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/skin/tintora.png")));
+    QApplication::setWindowIcon(
+        QPixmap::fromImage(Skin::readPng(QStringLiteral(":/skin/tintora.png"))));
 }
 
 void placeCentred(QWidget *window, const QRect &outer)

@@ -1,5 +1,7 @@
 #include "skinpicture.h"
 
+#include "png.h"
+
 void SkinPicture::setSource(const QString &source)
 {
     m_source = source;
@@ -22,7 +24,7 @@ void SkinPicture::load()
     QString path = m_source;
     if (scale == 2)
         path.insert(path.lastIndexOf(u'.'), QStringLiteral("@2x"));
-    QPixmap picture(path);
+    QPixmap picture = QPixmap::fromImage(Skin::readPng(path));
     picture.setDevicePixelRatio(scale);
     setPixmap(picture);
     m_loadedScale = scale;
