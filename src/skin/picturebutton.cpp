@@ -5,10 +5,11 @@
 
 namespace {
 
-// Glyphs are scaled by whole pixels only, so they stay sharp at any display scale.
+// Glyphs are scaled by whole pixels only, so they stay sharp at any display scale, and by no
+// more than the display's scale, so they fit their 9 x 9 place.
 QPixmap glyphPixmap(Skin::Glyph glyph, const QColor &ink, qreal devicePixelRatio)
 {
-    const int scale = qMax(1, qRound(devicePixelRatio));
+    const int scale = qMax(1, qFloor(devicePixelRatio));
     QPixmap pixmap = QPixmap::fromImage(Skin::glyphImage(glyph, ink, scale));
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
