@@ -23,3 +23,17 @@ if(NOT TINTORA_AUTHOR_EMAIL MATCHES
         "TINTORA_AUTHOR_EMAIL must be one plain e-mail address such as author@ochrewick.example "
         "(it is \"${TINTORA_AUTHOR_EMAIL}\").")
 endif()
+
+# The desktop id, which also names the icon and the metainfo file, is the maker's domain
+# reversed: http://ochrewick.example/ gives example.ochrewick.tintora. A leading "www." is no
+# part of the domain, and a reverse-DNS id allows neither hyphens nor parts that start with a
+# digit, so those become underscores as D-Bus names do it.
+string(REGEX REPLACE "^https?://([^:/]+).*$" "\\1" site_host "${TINTORA_SITE_URL}")
+string(TOLOWER "${site_host}" site_host)
+string(REGEX REPLACE "^www\\." "" site_host "${site_host}")
+string(REPLACE "-" "_" site_host "${site_host}")
+string(REPLACE "." ";" site_labels "${site_host}")
+list(REVERSE site_labels)
+list(JOIN site_labels "." reversed_domain)
+string(REGEX REPLACE "(^|\\.)([0-9])" "\\1_\\2" reversed_domain "${reversed_domain}")
+set(TINTORA_APP_ID "${reversed_domain}.tintora")

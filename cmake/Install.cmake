@@ -3,21 +3,8 @@
 # that --prefix and DESTDIR work. `make package` turns the same tree into a .deb with CPack.
 # Run as a script (cmake -DTINTORA_SITE_URL=... -P Install.cmake) it only prints the desktop id.
 
-# The desktop id, which also names the icon and the metainfo file, is the maker's domain
-# reversed: http://ochrewick.example/ gives example.ochrewick.tintora. A leading "www." is no
-# part of the domain, and a reverse-DNS id allows neither hyphens nor parts that start with a
-# digit, so those become underscores as D-Bus names do it.
-string(REGEX REPLACE "^https?://([^:/]+).*$" "\\1" site_host "${TINTORA_SITE_URL}")
-string(TOLOWER "${site_host}" site_host)
-string(REGEX REPLACE "^www\\." "" site_host "${site_host}")
-string(REPLACE "-" "_" site_host "${site_host}")
-string(REPLACE "." ";" site_labels "${site_host}")
-list(REVERSE site_labels)
-list(JOIN site_labels "." reversed_domain)
-string(REGEX REPLACE "(^|\\.)([0-9])" "\\1_\\2" reversed_domain "${reversed_domain}")
-set(TINTORA_APP_ID "${reversed_domain}.tintora")
-
 if(CMAKE_SCRIPT_MODE_FILE)
+    include(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.cmake)
     message("${TINTORA_APP_ID}")
     return()
 endif()

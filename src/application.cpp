@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "buildsettings.h"
 #include "core/placement.h"
 #include "skin/png.h"
 #include "skin/tooltiptiming.h"
@@ -17,6 +18,7 @@ void setUp(QApplication &app)
     QApplication::setApplicationDisplayName(QStringLiteral("TINTORA"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0.1"));
     QApplication::setOrganizationName(QStringLiteral("Ochrewick Studio"));
+    QApplication::setDesktopFileName(QString::fromLatin1(BuildSettings::desktopId));
     app.setStyle(new ToolTipTiming(new SpinEditTiming));
 }
 
