@@ -41,7 +41,6 @@ private:
     TrackBar *slider(int channel) const;
     QLineEdit *code() const;
     QWidget *swatch() const;
-    static int fieldValue(const SpinEdit *field);
     void typeOver(SpinEdit *field, const QString &text);
     void pasteOver(SpinEdit *field, const QString &text);
 
@@ -78,11 +77,6 @@ QLineEdit *MainWindowTest::code() const
 QWidget *MainWindowTest::swatch() const
 {
     return m_form->findChild<QWidget *>(QStringLiteral("Panel1"));
-}
-
-int MainWindowTest::fieldValue(const SpinEdit *field)
-{
-    return field->value();
 }
 
 void MainWindowTest::typeOver(SpinEdit *field, const QString &text)
@@ -337,7 +331,7 @@ void MainWindowTest::randomUserActionsKeepEverythingInStep()
             break;
         }
 
-        const int r = fieldValue(field(1)), g = fieldValue(field(2)), b = fieldValue(field(3));
+        const int r = field(1)->value(), g = field(2)->value(), b = field(3)->value();
         QCOMPARE(code()->text(), QString::fromStdString(Colour::webCode(r, g, b)));
         const std::uint32_t colour = Colour::colourValue(r, g, b);
         QCOMPARE(swatch()->palette().color(QPalette::Window),
