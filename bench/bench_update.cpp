@@ -2,8 +2,8 @@
 // typed digit. Run with -callgrind for instruction counts that do not drift with machine load.
 #include "Unit1.h"
 #include "application.h"
-#include "spinedit.h"
-#include "trackbar.h"
+#include "controls/spinedit.h"
+#include "controls/trackbar.h"
 
 #include <QApplication>
 #include <QLineEdit>

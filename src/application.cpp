@@ -4,7 +4,7 @@
 #include "core/placement.h"
 #include "skin/png.h"
 #include "skin/tooltiptiming.h"
-#include "spinedittiming.h"
+#include "controls/spinedittiming.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,8 +1,8 @@
 #include "Unit1.h"
 #include "application.h"
 #include "core/colour.h"
-#include "spinedit.h"
-#include "trackbar.h"
+#include "controls/spinedit.h"
+#include "controls/trackbar.h"
 
 #include <QApplication>
 #include <QClipboard>

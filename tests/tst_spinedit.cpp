@@ -1,5 +1,5 @@
 #include "application.h"
-#include "spinedit.h"
+#include "controls/spinedit.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "trackbar.h"
+#include "controls/trackbar.h"
 
 #include <QApplication>
 #include <QSignalSpy>

@@ -7,6 +7,16 @@
 // The colour arithmetic of the converter, free of any widget.
 namespace Colour {
 
+// One colour as its three channels, 0-255 each.
+struct Rgb
+{
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+
+    bool operator==(const Rgb &) const = default;
+};
+
 // The number a numeric field's text stands for: an optional sign followed by decimal digits.
 // Numbers beyond the range of int saturate, so they still clamp to the nearer limit; any
 // other text (empty, a lone sign, a decimal separator) reads as minValue.
