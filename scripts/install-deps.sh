@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing TINTORA need; only the
-# missing ones, after one package-list update.
+# Installs the Debian packages that building, running, testing, benchmarking and packaging
+# TINTORA need; only the missing ones, after one package-list update. Needs nothing but bash,
+# so it runs on a brand-new machine before make is there.
 set -euo pipefail
 
 packages=(
     # build
-    build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
+    make build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
     # the window font: DejaVu Sans Condensed, 8 pt, 13 px text height at 96 DPI
     fonts-dejavu-core fonts-dejavu-extra
     # end-to-end tests: a real X server with a window manager, driven like a person
@@ -17,7 +18,7 @@ packages=(
     # benchmarks: instruction counts
     valgrind
     # installing and packaging: the .deb's library dependencies, the menu entry and AppStream checks
-    dpkg-dev desktop-file-utils appstream
+    dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()
