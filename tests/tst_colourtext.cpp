@@ -1,0 +1,200 @@
+#include "core/colourtext.h"
+
+#include <QTest>
+
+namespace {
+
+std::string_view bytesOf(const QByteArray &text)
+{
+    return {text.constData(), static_cast<std::size_t>(text.size())};
+}
+
+} // namespace
+
+class ColourTextTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readAccepted_data();
+    void readAccepted();
+    void readRefused_data();
+    void readRefused();
+    void formats_data();
+    void formats();
+};
+
+void ColourTextTest::readAccepted_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("red");
+    QTest::addColumn<int>("green");
+    QTest::addColumn<int>("blue");
+
+    QTest::newRow("six digits") << QByteArray("FF8000") << 255 << 128 << 0;
+    QTest::newRow("six digits with hash, lower case") << QByteArray("#ff8000") << 255 << 128 << 0;
+    QTest::newRow("mixed case") << QByteArray("#aBcDeF") << 0xAB << 0xCD << 0xEF;
+    QTest::newRow("channel order") << QByteArray("123456") << 0x12 << 0x34 << 0x56;
+    QTest::newRow("three digits doubled") << QByteArray("#FDC") << 0xFF << 0xDD << 0xCC;
+    QTest::newRow("three digits without hash") << QByteArray("fdc") << 0xFF << 0xDD << 0xCC;
+    QTest::newRow("three zeros") << QByteArray("000") << 0 << 0 << 0;
+    QTest::newRow("spaces and tabs around") << QByteArray(" \t#ff8000\t ") << 255 << 128 << 0;
+    QTest::newRow("rgb with commas") << QByteArray("rgb(255, 128, 0)") << 255 << 128 << 0;
+    QTest::newRow("rgb without spaces") << QByteArray("rgb(1,2,3)") << 1 << 2 << 3;
+    QTest::newRow("rgb with spaces") << QByteArray("rgb(1 2 3)") << 1 << 2 << 3;
+    QTest::newRow("rgb spaces everywhere") << QByteArray("rgb( 1 , 2 ,\t3 )") << 1 << 2 << 3;
+    QTest::newRow("rgb several spaces") << QByteArray("rgb(  1   2 \t 3  )") << 1 << 2 << 3;
+    QTest::newRow("rgb upper case") << QByteArray("RGB(10, 20, 30)") << 10 << 20 << 30;
+    QTest::newRow("rgb with blanks around") << QByteArray("  Rgb(10,20,30) ") << 10 << 20 << 30;
+    QTest::newRow("rgb signs and leading zeros") << QByteArray("rgb(+5, -0, 007)") << 5 << 0 << 7;
+    QTest::newRow("rgb clamps") << QByteArray("rgb(256, -1, 300)") << 255 << 0 << 255;
+    QTest::newRow("rgb huge numbers clamp")
+        << QByteArray("rgb(99999999999999999999999, -99999999999999999999, 128)") << 255 << 0
+        << 128;
+    QTest::newRow("name") << QByteArray("coral") << 0xFF << 0x7F << 0x50;
+    QTest::newRow("name in mixed case") << QByteArray(" RebeccaPurple ") << 0x66 << 0x33 << 0x99;
+    QTest::newRow("grey spelling") << QByteArray("GREY") << 0x80 << 0x80 << 0x80;
+    QTest::newRow("256 characters with the blanks")
+        << QByteArray(249, ' ') + "#ff8000" << 255 << 128 << 0;
+}
+
+void ColourTextTest::readAccepted()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, red);
+    QFETCH(int, green);
+    QFETCH(int, blue);
+
+    const auto rgb = Colour::readColourText(bytesOf(text));
+    QVERIFY(rgb);
+    QCOMPARE(rgb->red, red);
+    QCOMPARE(rgb->green, green);
+    QCOMPARE(rgb->blue, blue);
+}
+
+void ColourTextTest::readRefused_data()
+{
+    QTest::addColumn<QByteArray>("text");
+
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("blank") << QByteArray(" \t ");
+    QTest::newRow("hash alone") << QByteArray("#");
+    QTest::newRow("two hashes") << QByteArray("##ff8000");
+    QTest::newRow("blank after hash") << QByteArray("# ff8000");
+    QTest::newRow("blank inside hex") << QByteArray("ff 8000");
+    QTest::newRow("two digits") << QByteArray("#ff");
+    QTest::newRow("four digits (alpha)") << QByteArray("#fdca");
+    QTest::newRow("five digits") << QByteArray("ff800");
+    QTest::newRow("seven digits") << QByteArray("#ff80001");
+    QTest::newRow("eight digits (alpha)") << QByteArray("#ff8000ff");
+    QTest::newRow("not hex") << QByteArray("#ff800g");
+    QTest::newRow("0x prefix") << QByteArray("0xff8000");
+    QTest::newRow("rgba") << QByteArray("rgba(1, 2, 3, 1)");
+    QTest::newRow("rgba of three") << QByteArray("rgba(1, 2, 3)");
+    QTest::newRow("rgb fourth value") << QByteArray("rgb(1, 2, 3, 4)");
+    QTest::newRow("rgb slash alpha") << QByteArray("rgb(1 2 3 / 0.5)");
+    QTest::newRow("rgb two values") << QByteArray("rgb(1, 2)");
+    QTest::newRow("rgb empty") << QByteArray("rgb()");
+    QTest::newRow("rgb mixed separators") << QByteArray("rgb(1, 2 3)");
+    QTest::newRow("rgb mixed separators other way") << QByteArray("rgb(1 2, 3)");
+    QTest::newRow("rgb trailing comma") << QByteArray("rgb(1, 2, 3,)");
+    QTest::newRow("rgb double comma") << QByteArray("rgb(1,, 2, 3)");
+    QTest::newRow("rgb decimal") << QByteArray("rgb(1.5, 2, 3)");
+    QTest::newRow("rgb percentage") << QByteArray("rgb(100%, 0%, 0%)");
+    QTest::newRow("rgb lone sign") << QByteArray("rgb(+, 2, 3)");
+    QTest::newRow("rgb two signs") << QByteArray("rgb(--1, 2, 3)");
+    QTest::newRow("rgb blank after sign") << QByteArray("rgb(- 1, 2, 3)");
+    QTest::newRow("rgb unclosed") << QByteArray("rgb(1, 2, 3");
+    QTest::newRow("rgb closed twice") << QByteArray("rgb(1, 2, 3))");
+    QTest::newRow("rgb text after") << QByteArray("rgb(1, 2, 3) x");
+    QTest::newRow("rgb blank before parenthesis") << QByteArray("rgb (1, 2, 3)");
+    QTest::newRow("rgb alone") << QByteArray("rgb");
+    QTest::newRow("hsl") << QByteArray("hsl(30, 100%, 50%)");
+    QTest::newRow("transparent") << QByteArray("transparent");
+    QTest::newRow("unknown name") << QByteArray("coral2");
+    QTest::newRow("blank inside name") << QByteArray("rebecca purple");
+    QTest::newRow("257 characters") << QByteArray(250, ' ') + "#ff8000";
+    QTest::newRow("embedded NUL") << QByteArray("#ff8000\0", 8);
+    QTest::newRow("NUL inside a name") << QByteArray("cor\0al", 6);
+    QTest::newRow("no-break space around") << QByteArray("\xC2\xA0#ff8000");
+    QTest::newRow("non-ASCII letter in a name") << QByteArray("c\xC3\xB6ral");
+    QTest::newRow("full-width digits") << QByteArray("#\xEF\xBC\x91\xEF\xBC\x92\xEF\xBC\x93");
+}
+
+void ColourTextTest::readRefused()
+{
+    QFETCH(QByteArray, text);
+    const auto rgb = Colour::readColourText(bytesOf(text));
+    QVERIFY2(!rgb, rgb ? Colour::hashCode(*rgb).c_str() : "");
+}
+
+void ColourTextTest::formats_data()
+{
+    QTest::addColumn<int>("red");
+    QTest::addColumn<int>("green");
+    QTest::addColumn<int>("blue");
+    QTest::addColumn<QString>("hash");
+    QTest::addColumn<QString>("rgb");
+    QTest::addColumn<QString>("hsl");
+
+    QTest::newRow("orange") << 255 << 128 << 0 << "#FF8000"
+                            << "rgb(255, 128, 0)"
+                            << "hsl(30, 100%, 50%)";
+    QTest::newRow("black") << 0 << 0 << 0 << "#000000"
+                           << "rgb(0, 0, 0)"
+                           << "hsl(0, 0%, 0%)";
+    QTest::newRow("white") << 255 << 255 << 255 << "#FFFFFF"
+                           << "rgb(255, 255, 255)"
+                           << "hsl(0, 0%, 100%)";
+    QTest::newRow("red") << 255 << 0 << 0 << "#FF0000"
+                         << "rgb(255, 0, 0)"
+                         << "hsl(0, 100%, 50%)";
+    QTest::newRow("green") << 0 << 255 << 0 << "#00FF00"
+                           << "rgb(0, 255, 0)"
+                           << "hsl(120, 100%, 50%)";
+    QTest::newRow("blue") << 0 << 0 << 255 << "#0000FF"
+                          << "rgb(0, 0, 255)"
+                          << "hsl(240, 100%, 50%)";
+    QTest::newRow("grey") << 128 << 128 << 128 << "#808080"
+                          << "rgb(128, 128, 128)"
+                          << "hsl(0, 0%, 50%)";
+    QTest::newRow("hue rounds to 360") << 255 << 0 << 1 << "#FF0001"
+                                       << "rgb(255, 0, 1)"
+                                       << "hsl(0, 100%, 50%)";
+    QTest::newRow("magenta side of red") << 255 << 0 << 128 << "#FF0080"
+                                         << "rgb(255, 0, 128)"
+                                         << "hsl(330, 100%, 50%)";
+    QTest::newRow("hue exactly 0.5 rounds up") << 255 << 17 << 15 << "#FF110F"
+                                               << "rgb(255, 17, 15)"
+                                               << "hsl(1, 100%, 53%)";
+    QTest::newRow("saturation exactly 2.5% rounds up") << 41 << 39 << 39 << "#292727"
+                                                       << "rgb(41, 39, 39)"
+                                                       << "hsl(0, 3%, 16%)";
+    QTest::newRow("light colour") << 255 << 200 << 200 << "#FFC8C8"
+                                  << "rgb(255, 200, 200)"
+                                  << "hsl(0, 100%, 89%)";
+    QTest::newRow("single digits padded") << 10 << 11 << 12 << "#0A0B0C"
+                                          << "rgb(10, 11, 12)"
+                                          << "hsl(210, 9%, 4%)";
+    QTest::newRow("rebeccapurple") << 0x66 << 0x33 << 0x99 << "#663399"
+                                   << "rgb(102, 51, 153)"
+                                   << "hsl(270, 50%, 40%)";
+}
+
+void ColourTextTest::formats()
+{
+    QFETCH(int, red);
+    QFETCH(int, green);
+    QFETCH(int, blue);
+    QFETCH(QString, hash);
+    QFETCH(QString, rgb);
+    QFETCH(QString, hsl);
+
+    const Colour::Rgb colour{red, green, blue};
+    QCOMPARE(QString::fromStdString(Colour::hashCode(colour)), hash);
+    QCOMPARE(QString::fromStdString(Colour::rgbFunction(colour)), rgb);
+    QCOMPARE(QString::fromStdString(Colour::hslFunction(colour)), hsl);
+}
+
+QTEST_APPLESS_MAIN(ColourTextTest)
+#include "tst_colourtext.moc"
