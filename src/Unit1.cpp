@@ -4,11 +4,17 @@
 #include "Unit2.h"
 #include "application.h"
 #include "buildsettings.h"
-#include "core/colour.h"
+#include "controls/colourmenu.h"
+#include "services/colourtransfer.h"
 #include "skin/windowcolour.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QMimeData>
+
 TForm1::TForm1(QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()),
+    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), m_colourMenu(new ColourMenu(this)),
       BrowseURL1(QUrl(QString::fromLatin1(BuildSettings::siteUrl)))
 {
     ui->setupUi(this);
@@ -19,11 +25,38 @@ TForm1::TForm1(QWidget *parent)
     m_aboutButton = std::make_unique<PictureButton>(ui->Image6, ui->Image7, Skin::Glyph::About);
     connectConverter();
     connectSkin();
+    connectColourTransfer();
     ui->SpinEdit1->setFocus();
     FormCreate();
 }
 
 TForm1::~TForm1() = default;
+
+Colour::Rgb TForm1::colour() const
+{
+    return {ui->SpinEdit1->value(), ui->SpinEdit2->value(), ui->SpinEdit3->value()};
+}
+
+void TForm1::setColour(const Colour::Rgb &colour)
+{
+    ui->SpinEdit1->setValue(colour.red);
+    ui->SpinEdit2->setValue(colour.green);
+    ui->SpinEdit3->setValue(colour.blue);
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (ColourTransfer::fromMimeData(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent *event)
+{
+    if (const auto dropped = ColourTransfer::fromMimeData(event->mimeData())) {
+        setColour(*dropped);
+        event->acceptProposedAction();
+    }
+}
 
 void TForm1::connectConverter()
 {
@@ -58,6 +91,33 @@ void TForm1::connectSkin()
     connect(ui->Image6, &MouseLabel::mouseUp, this, &TForm1::Image6MouseUp);
     connect(ui->Image6, &MouseLabel::clicked, this, &TForm1::Image6Click);
     connect(ui->Label4, &MouseLabel::clicked, this, &TForm1::Label4Click);
+}
+
+void TForm1::connectColourTransfer()
+{
+    auto *paste = new QAction(ui->Edit1);
+    paste->setShortcuts(QKeySequence::Paste);
+    paste->setShortcutContext(Qt::WidgetShortcut);
+    ui->Edit1->addAction(paste);
+    connect(paste, &QAction::triggered, this, &TForm1::Edit1Paste);
+
+    auto *menuKey = new QAction(this);
+    menuKey->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
+    addAction(menuKey);
+    connect(menuKey, &QAction::triggered, this, &TForm1::ColourMenuKey);
+
+    const QList<QWidget *> surfaces{ui->Image1, ui->Label1, ui->Label2, ui->Label3,
+                                    ui->Label7, ui->Panel1, ui->Edit1};
+    for (QWidget *surface : surfaces)
+        m_contextClick.watch(surface);
+    connect(&m_contextClick, &ContextClick::clicked, this, &TForm1::ColourMenuPopup);
+    connect(m_colourMenu, &ColourMenu::pasteRequested, this, &TForm1::Edit1Paste);
+    connect(m_colourMenu, &ColourMenu::aboutRequested, this, &TForm1::Image6Click);
+
+    // A colour dropped anywhere sets all three channels, so the fields leave drops to the window.
+    const QList<QLineEdit *> edits = findChildren<QLineEdit *>();
+    for (QLineEdit *edit : edits)
+        edit->setAcceptDrops(false);
 }
 
 void TForm1::FormCreate()
@@ -193,6 +253,26 @@ void TForm1::Image6Click()
 void TForm1::Label4Click()
 {
     BrowseURL1.execute();
+}
+
+void TForm1::Edit1Paste()
+{
+    if (const auto pasted = ColourTransfer::fromClipboard())
+        setColour(*pasted);
+    else
+        QApplication::beep();
+}
+
+void TForm1::ColourMenuPopup(const QPoint &globalPosition)
+{
+    m_colourMenu->popup(globalPosition, colour());
+}
+
+// From the keyboard the menu opens under the control that has the focus.
+void TForm1::ColourMenuKey()
+{
+    const QWidget *anchor = focusWidget() ? focusWidget() : ui->Edit1;
+    ColourMenuPopup(anchor->mapToGlobal(QPoint(0, anchor->height())));
 }
 
 // Each step reads the fields afresh: a write below may change a field again, through the

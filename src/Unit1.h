@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/colour.h"
+#include "skin/contextclick.h"
 #include "skin/picturebutton.h"
 #include "skin/urlaction.h"
 #include "skin/windowdrag.h"
@@ -8,6 +10,7 @@
 
 #include <memory>
 
+class ColourMenu;
 class QMouseEvent;
 class SpinEdit;
 class TrackBar;
@@ -26,9 +29,19 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
+    Colour::Rgb colour() const;
+    // Writes the colour into the three fields, as if typed there: all that follows a typed
+    // value follows.
+    void setColour(const Colour::Rgb &colour);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
 private:
     void connectConverter();
     void connectSkin();
+    void connectColourTransfer();
 
     void FormCreate();
 
@@ -61,6 +74,10 @@ private:
     void Image6Click();
     void Label4Click();
 
+    void Edit1Paste();
+    void ColourMenuPopup(const QPoint &globalPosition);
+    void ColourMenuKey();
+
     void updateChannel(SpinEdit *field, TrackBar *slider);
 
     std::unique_ptr<Ui::TForm1> ui;
@@ -68,5 +85,7 @@ private:
     std::unique_ptr<PictureButton> m_minimiseButton;
     std::unique_ptr<PictureButton> m_aboutButton;
     WindowDrag m_drag{this};
+    ContextClick m_contextClick{this};
+    ColourMenu *m_colourMenu;
     UrlAction BrowseURL1;
 };

@@ -16,7 +16,7 @@ void setUp(QApplication &app)
 {
     QApplication::setApplicationName(QStringLiteral("tintora"));
     QApplication::setApplicationDisplayName(QStringLiteral("TINTORA"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0.1"));
+    QApplication::setApplicationVersion(QString::fromLatin1(BuildSettings::version));
     QApplication::setOrganizationName(QStringLiteral("Ochrewick Studio"));
     QApplication::setDesktopFileName(QString::fromLatin1(BuildSettings::desktopId));
     app.setStyle(new ToolTipTiming(new SpinEditTiming));

@@ -1,8 +1,21 @@
 #include "windowdrag.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
+
+namespace {
+
+// Qt's X11 move request tells the window manager that the left button is held, so a move
+// begun with another button would go on after that button's release, until the next click.
+// Compositors end a move when the buttons are up, whichever they were.
+bool windowManagerCanMoveWith(Qt::MouseButton button)
+{
+    return button == Qt::LeftButton || QGuiApplication::platformName() != QLatin1String("xcb");
+}
+
+} // namespace
 
 WindowDrag::WindowDrag(QWidget *window) : m_window(window) {}
 
@@ -10,6 +23,7 @@ void WindowDrag::start(QWidget *surface, QMouseEvent *press)
 {
     finish();
     m_surface = surface;
+    m_button = press->button();
     m_pressPosition = press->globalPosition().toPoint();
     m_windowPosition = m_window->pos();
     surface->installEventFilter(this);
@@ -25,7 +39,7 @@ bool WindowDrag::eventFilter(QObject *watched, QEvent *event)
             follow(static_cast<QMouseEvent *>(event));
         break;
     case QEvent::MouseButtonRelease:
-        if (static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton)
+        if (!(static_cast<QMouseEvent *>(event)->buttons() & m_button))
             finish();
         break;
     default:
@@ -46,7 +60,7 @@ void WindowDrag::follow(QMouseEvent *motion)
         // shown): the window then jumps away as the drag starts. Setting the position it
         // already has brings Qt's copy up to date.
         window->setFramePosition(window->framePosition());
-        if (window->startSystemMove()) {
+        if (windowManagerCanMoveWith(m_button) && window->startSystemMove()) {
             finish();
             return;
         }

@@ -7,9 +7,9 @@
 class QMouseEvent;
 class QWidget;
 
-// Moves a window while the mouse is dragged from one of its surfaces. The window manager
-// drives the move where it can; where it refuses (no window manager), the window follows
-// the pointer until the button is released.
+// Moves a window while the mouse is dragged, with any button, from one of its surfaces. The
+// window manager drives the move where it can; where it refuses (no window manager), the
+// window follows the pointer until the button is released.
 class WindowDrag : public QObject
 {
     Q_OBJECT
@@ -33,5 +33,6 @@ private:
     QPointer<QWidget> m_surface;
     QPoint m_pressPosition;
     QPoint m_windowPosition;
+    Qt::MouseButton m_button = Qt::NoButton;
     bool m_followingPointer = false;
 };

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/colour.h"
+
+#include <QObject>
+
+#include <array>
+
+class QAction;
+class QMenu;
+class QPoint;
+class QWidget;
+
+// The main window's context menu: the colour copied out in the forms other tools want, a
+// colour pasted in, and the About window. The menu is made when it is first opened.
+class ColourMenu : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ColourMenu(QWidget *window);
+
+    // Opens the menu at a point of the screen, its items written for the colour shown.
+    void popup(const QPoint &globalPosition, const Colour::Rgb &colour);
+
+signals:
+    void pasteRequested();
+    void aboutRequested();
+
+private:
+    void build();
+
+    QWidget *m_window;
+    QMenu *m_menu = nullptr;
+    std::array<QAction *, 4> m_copyItems{};
+    QAction *m_pasteItem = nullptr;
+};

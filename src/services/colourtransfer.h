@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/colour.h"
+
+#include <optional>
+
+class QMimeData;
+class QString;
+
+// Colours coming in from other programs, by the clipboard or a drop, and going out by the
+// clipboard.
+namespace ColourTransfer {
+
+// The colour that mime data carries: a dragged colour (application/x-color), or text that
+// reads as a colour.
+std::optional<Colour::Rgb> fromMimeData(const QMimeData *data);
+
+// The colour the clipboard holds, if its text reads as one.
+std::optional<Colour::Rgb> fromClipboard();
+
+void copyText(const QString &text);
+
+} // namespace ColourTransfer

@@ -1,0 +1,116 @@
+#include "commandline.h"
+
+#include "buildsettings.h"
+#include "core/colourtext.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTranslator>
+
+#include <cstdio>
+
+namespace CommandLine {
+
+namespace {
+
+// The few texts of the parser itself that --help and its messages show.
+class ParserTexts : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "QCommandLineParser") != 0)
+            return {};
+        static const struct
+        {
+            const char *source;
+            const char *russian;
+        } texts[] = {
+            {"Usage: %1", "Запуск: %1"},
+            {"[options]", "[параметры]"},
+            {"Options:", "Параметры:"},
+            {"Arguments:", "Аргументы:"},
+            {"Unknown option '%1'.", "Неизвестный параметр «%1»."},
+            {"Unknown options: %1.", "Неизвестные параметры: %1."},
+            {"Missing value after '%1'.", "Нет значения после «%1»."},
+            {"Unexpected value after '%1'.", "Лишнее значение после «%1»."},
+        };
+        for (const auto &text : texts) {
+            if (qstrcmp(sourceText, text.source) == 0)
+                return QString::fromUtf8(text.russian);
+        }
+        return {};
+    }
+};
+
+void write(FILE *stream, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+int mistake(const QString &what)
+{
+    write(stderr, QStringLiteral("tintora: %1 Справка: tintora --help\n").arg(what));
+    return 2;
+}
+
+} // namespace
+
+std::variant<Options, int> read(int argc, char *argv[])
+{
+    if (argc < 2)
+        return Options{};
+
+    // The parser's messages and help need an application object; the windows come later, and
+    // only if the command line asks for them.
+    QCoreApplication application(argc, argv);
+    ParserTexts texts;
+    QCoreApplication::installTranslator(&texts);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("TINTORA: красный, зелёный и синий (0–255) => шестизначный Web-цвет."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Показать эту справку и выйти."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Показать версию и выйти."));
+    const QCommandLineOption colour(
+        QStringLiteral("color"),
+        QStringLiteral("Начать с этого цвета: #FF8000, FF8000, #FDC, rgb(255, 128, 0) или "
+                       "имя цвета CSS (coral)."),
+        QStringLiteral("цвет"));
+    const QCommandLineOption print(
+        QStringLiteral("print"),
+        QStringLiteral("При выходе вывести шестизначный код цвета в стандартный вывод."));
+    parser.addOptions({help, version, colour, print});
+
+    if (!parser.parse(QCoreApplication::arguments()))
+        return mistake(parser.errorText());
+    if (parser.isSet(help)) {
+        write(stdout, parser.helpText());
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        write(stdout,
+              QStringLiteral("TINTORA %1\n").arg(QString::fromLatin1(BuildSettings::version)));
+        return 0;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return mistake(
+            QStringLiteral("Лишний аргумент «%1».").arg(parser.positionalArguments().constFirst()));
+
+    Options options;
+    options.print = parser.isSet(print);
+    if (parser.isSet(colour)) {
+        const QString text = parser.value(colour);
+        options.colour = Colour::readColourText(text.toStdString());
+        if (!options.colour)
+            return mistake(QStringLiteral("«%1» — не цвет: нужен код вроде #FF8000 или #FDC, "
+                                          "rgb(255, 128, 0) или имя цвета CSS.")
+                               .arg(text));
+    }
+    return options;
+}
+
+} // namespace CommandLine
