@@ -10,7 +10,7 @@ packages=(
     # the window font: DejaVu Sans Condensed, 8 pt, 13 px text height at 96 DPI
     fonts-dejavu-core fonts-dejavu-extra
     # end-to-end tests: a real X server with a window manager, driven like a person
-    xvfb openbox xdotool xclip imagemagick x11-utils
+    xvfb openbox xdotool xclip imagemagick x11-utils wmctrl
     # the same under Wayland: a headless compositor and Qt's Wayland platform
     weston qt6-wayland
     # the Windows version record, compiled and checked on Linux

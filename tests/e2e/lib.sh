@@ -64,7 +64,8 @@ read_position() {
 # Waits for the program to end; sets EXIT_STATUS.
 wait_for_exit() {
     for _ in $(seq 150); do
-        [ -d "/proc/$APP_PID" ] && [ "$(awk '{print $3}' "/proc/$APP_PID/stat")" != Z ] || break
+        [ "$(awk '{print $3}' "/proc/$APP_PID/stat" 2>/dev/null)" = Z ] && break
+        [ -d "/proc/$APP_PID" ] || break
         sleep 0.1
     done
     EXIT_STATUS=0

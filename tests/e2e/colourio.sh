@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Colours in and out as a person moves them: pasted into the code, copied from the context
+# menu in each form, and a drag with the right or middle button that ends with its release.
+source "$(dirname "$0")/lib.sh"
+
+start_app
+
+# A colour pasted into the code field sets all three channels.
+printf ' #1e90ff ' | xclip -selection clipboard
+click_at 200 121
+xdotool key ctrl+v
+sleep 0.2
+expect_eq "$(copy_code)" "1E90FF" "code after pasting #1e90ff"
+click_at 40 67
+xdotool key ctrl+c
+sleep 0.2
+expect_eq "$(clipboard)" "144" "green field after pasting"
+expect_eq "$(pixel_at 56 121)" "30,144,255" "swatch after pasting"
+
+# Text that is no colour changes nothing.
+printf 'rgba(1, 2, 3, 0.5)' | xclip -selection clipboard
+click_at 200 121
+xdotool key shift+Insert
+sleep 0.2
+expect_eq "$(copy_code)" "1E90FF" "code after pasting an alpha colour"
+
+# The context menu, opened by a right click, copies the colour in each form.
+forms=("1E90FF" "#1E90FF" "rgb(30, 144, 255)" "hsl(210, 100%, 56%)")
+for i in 0 1 2 3; do
+    printf 'x' | xclip -selection clipboard
+    point_at 120 170
+    xdotool click 3
+    sleep 0.4
+    for _ in $(seq 0 "$i"); do xdotool key Down; done
+    xdotool key Return
+    sleep 0.3
+    expect_eq "$(clipboard)" "${forms[$i]}" "menu item $((i + 1)) copied"
+done
+
+# From the keyboard: Shift+F10, then the paste item (Up from the top wraps to the last but one).
+printf 'coral' | xclip -selection clipboard
+xdotool key shift+F10
+sleep 0.4
+xdotool key Up Up Return
+sleep 0.3
+expect_eq "$(copy_code)" "FF7F50" "code after the menu's paste"
+
+# A drag with the right or the middle button moves the window, and stops at the release.
+for button in 3 2; do
+    read_position
+    start_x=$X
+    start_y=$Y
+    point_at 120 170
+    xdotool mousedown "$button"
+    sleep 0.1
+    xdotool mousemove_relative 10 10
+    sleep 0.1
+    xdotool mousemove_relative 30 20
+    sleep 0.2
+    xdotool mouseup "$button"
+    sleep 0.3
+    read_position
+    expect_eq "$((X - start_x)),$((Y - start_y))" "40,30" "move by a drag with button $button"
+    xdotool mousemove_relative 100 100
+    sleep 0.3
+    read_position
+    expect_eq "$((X - start_x)),$((Y - start_y))" "40,30" "place after button $button is up"
+    menu=$(xdotool search --onlyvisible --class tintora 2>/dev/null | wc -l)
+    expect_eq "$menu" "1" "windows shown after the drag with button $button (no menu)"
+done
+
+xdotool key Escape alt+F4
+wait_for_exit
+expect_eq "$EXIT_STATUS" "0" "exit status"

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The command line as scripts use it: exit statuses, standard output and error, with and
+# without a display.
+source "$(dirname "$0")/lib.sh"
+
+OUT=$(mktemp)
+ERR=$(mktemp)
+trap 'stop_app; rm -f "$OUT" "$ERR"' EXIT
+
+run() { # env-arguments... program arguments...: sets STATUS
+    STATUS=0
+    env "$@" >"$OUT" 2>"$ERR" || STATUS=$?
+}
+
+# Without any display: help, version and mistakes still answer; starting says why it cannot.
+for args in "--help" "-h"; do
+    run -u DISPLAY -u WAYLAND_DISPLAY "$APP" $args
+    expect_eq "$STATUS" "0" "exit status of $args without a display"
+    grep -q -- "--color <цвет>" "$OUT" || fail "$args does not describe --color"
+    grep -q -- "--print" "$OUT" || fail "$args does not describe --print"
+    [ ! -s "$ERR" ] || fail "$args wrote to standard error: $(cat "$ERR")"
+done
+for args in "--version" "-v"; do
+    run -u DISPLAY -u WAYLAND_DISPLAY "$APP" $args
+    expect_eq "$STATUS:$(cat "$OUT")" "0:TINTORA 1.0.0.1" "$args without a display"
+done
+
+expect_one_line() { # what
+    expect_eq "$(wc -l <"$ERR")" "1" "lines on standard error for $1"
+    [ ! -s "$OUT" ] || fail "$1 wrote to standard output"
+    echo "   $(cat "$ERR")"
+}
+for args in "--frobnicate" "--color" "--color=#ff80" "--color rgba(1,2,3,1)" "stray"; do
+    run -u DISPLAY "$APP" $args
+    expect_eq "$STATUS" "2" "exit status of '$args'"
+    expect_one_line "'$args'"
+    grep -q -- "tintora --help" "$ERR" || fail "no pointer to --help for '$args'"
+done
+
+for display in "-u DISPLAY -u WAYLAND_DISPLAY" "-u WAYLAND_DISPLAY DISPLAY=:4711"; do
+    run $display "$APP"
+    expect_eq "$STATUS" "1" "exit status with $display"
+    expect_one_line "starting with $display"
+done
+
+# --color starts with that colour; --print writes the code as the program ends, however it ends.
+print_at_exit() { # how-to-close expected-output args...
+    local close=$1 expected=$2
+    shift 2
+    "$APP" "$@" >"$OUT" 2>"$ERR" &
+    APP_PID=$!
+    WID=$(wait_for_window '^TINTORA$') || fail "the main window did not appear"
+    read_position
+    $close
+    wait_for_exit
+    expect_eq "$EXIT_STATUS:$(cat "$OUT")" "0:$expected" "--print after $close with $*"
+}
+close_button() { click_at 233 10; }
+alt_f4() { xdotool key alt+F4; }
+typed_then_closed_by_the_desktop() {
+    xdotool type --delay 40 "18"
+    xdotool key Tab
+    xdotool type --delay 40 "52"
+    wmctrl -i -c "$WID"
+}
+print_at_exit close_button "FF7F50" --color "  Coral " --print
+print_at_exit alt_f4 "FFDDCC" --print --color=#fdc
+print_at_exit typed_then_closed_by_the_desktop "123456" --color "rgb(0 0 86)" --print
