@@ -11,6 +11,8 @@ packages=(
     fonts-dejavu-core fonts-dejavu-extra
     # end-to-end tests: a real X server with a window manager, driven like a person
     xvfb openbox xdotool xclip imagemagick x11-utils wmctrl
+    # assistive technology's view: the AT-SPI bus on a private session bus, read from Python
+    at-spi2-core dbus dbus-bin python3-pyatspi
     # the same under Wayland: a headless compositor and Qt's Wayland platform
     weston qt6-wayland
     # the Windows version record, compiled and checked on Linux

@@ -26,6 +26,8 @@ TForm1::TForm1(QWidget *parent)
     connectConverter();
     connectSkin();
     connectColourTransfer();
+    connectKeys();
+    ui->Label4->setAccessibleName(BrowseURL1.title());
     ui->SpinEdit1->setFocus();
     FormCreate();
 }
@@ -101,15 +103,14 @@ void TForm1::connectColourTransfer()
     ui->Edit1->addAction(paste);
     connect(paste, &QAction::triggered, this, &TForm1::Edit1Paste);
 
-    auto *menuKey = new QAction(this);
-    menuKey->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
-    addAction(menuKey);
-    connect(menuKey, &QAction::triggered, this, &TForm1::ColourMenuKey);
-
     const QList<QWidget *> surfaces{ui->Image1, ui->Label1, ui->Label2, ui->Label3,
                                     ui->Label7, ui->Panel1, ui->Edit1};
     for (QWidget *surface : surfaces)
         m_contextClick.watch(surface);
+    const QList<QWidget *> controls{ui->SpinEdit1, ui->SpinEdit2, ui->SpinEdit3, ui->TrackBar1,
+                                    ui->TrackBar2, ui->TrackBar3, ui->Label4};
+    for (QWidget *control : controls)
+        m_contextClick.dropKeyboardRequests(control);
     connect(&m_contextClick, &ContextClick::clicked, this, &TForm1::ColourMenuPopup);
     connect(m_colourMenu, &ColourMenu::pasteRequested, this, &TForm1::Edit1Paste);
     connect(m_colourMenu, &ColourMenu::aboutRequested, this, &TForm1::Image6Click);
@@ -118,6 +119,19 @@ void TForm1::connectColourTransfer()
     const QList<QLineEdit *> edits = findChildren<QLineEdit *>();
     for (QLineEdit *edit : edits)
         edit->setAcceptDrops(false);
+}
+
+void TForm1::connectKeys()
+{
+    auto *menuKey = new QAction(this);
+    menuKey->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
+    addAction(menuKey);
+    connect(menuKey, &QAction::triggered, this, &TForm1::ColourMenuKey);
+
+    auto *helpKey = new QAction(this);
+    helpKey->setShortcut(QKeySequence(Qt::Key_F1));
+    addAction(helpKey);
+    connect(helpKey, &QAction::triggered, this, &TForm1::Image6Click);
 }
 
 void TForm1::FormCreate()

@@ -42,6 +42,7 @@ private:
     void connectConverter();
     void connectSkin();
     void connectColourTransfer();
+    void connectKeys();
 
     void FormCreate();
 

@@ -46,6 +46,9 @@ TForm2::TForm2(QWidget *parent)
     connect(ui->Label1, &MouseLabel::clicked, this, &TForm2::Label1Click);
     connect(ui->Label2, &MouseLabel::clicked, this, &TForm2::Label2Click);
     connect(ui->Label4, &MouseLabel::clicked, this, &TForm2::Label4Click);
+    ui->Label1->setAccessibleName(BrowseURL2.title());
+    ui->Label2->setAccessibleName(BrowseURL1.title());
+    ui->Label4->setAccessibleName(BrowseURL1.title());
     FormCreate();
 }
 
@@ -62,6 +65,8 @@ void TForm2::showEvent(QShowEvent *event)
         m_shownBefore = true;
     }
     QDialog::showEvent(event);
+    // The links take the focus by Tab only, so none shows a focus frame as the window opens.
+    setFocus();
 }
 
 void TForm2::FormCreate()

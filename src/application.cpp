@@ -2,6 +2,7 @@
 
 #include "buildsettings.h"
 #include "core/placement.h"
+#include "services/accessibility.h"
 #include "skin/png.h"
 #include "skin/tooltiptiming.h"
 #include "controls/spinedittiming.h"
@@ -20,6 +21,7 @@ void setUp(QApplication &app)
     QApplication::setOrganizationName(QStringLiteral("Ochrewick Studio"));
     QApplication::setDesktopFileName(QString::fromLatin1(BuildSettings::desktopId));
     app.setStyle(new ToolTipTiming(new SpinEditTiming));
+    Accessibility::install();
 }
 
 void setIcon()

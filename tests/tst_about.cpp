@@ -27,6 +27,7 @@ private slots:
     void hotSpots_data();
     void hotSpots();
     void addressesShownAreTheOnesOpened();
+    void keyboardOpensFollowsAndCloses();
 
 private:
     std::unique_ptr<TForm1> m_form;
@@ -172,6 +173,43 @@ void AboutTest::addressesShownAreTheOnesOpened()
              QString::fromLatin1(BuildSettings::authorEmail));
     QCOMPARE(m_about->findChild<QLabel *>("SiteText")->text(),
              QUrl(QString::fromLatin1(BuildSettings::siteUrl)).host());
+}
+
+// F1 opens it with no link focused, so none shows a frame; Tab goes from link to link, Enter
+// follows the focused one and Escape closes the window.
+void AboutTest::keyboardOpensFollowsAndCloses()
+{
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("mailto", &catcher, "open");
+    QDesktopServices::setUrlHandler("http", &catcher, "open");
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+
+    QStringList focused;
+    bool closedByEscape = false;
+    QTimer::singleShot(0, this, [&] {
+        QTRY_COMPARE(QApplication::activeWindow(), m_about.get());
+        focused << QApplication::focusWidget()->objectName();
+        for (int tab = 0; tab < 2; ++tab) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            focused << QApplication::focusWidget()->objectName();
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        closedByEscape = !m_about->isVisible();
+        if (!closedByEscape)
+            m_about->reject();
+    });
+    QTest::keyClick(m_form.get(), Qt::Key_F1);
+    QDesktopServices::unsetUrlHandler("mailto");
+    QDesktopServices::unsetUrlHandler("http");
+
+    QCOMPARE(focused, QStringList({"TForm2", "Label4", "Label1"}));
+    QCOMPARE(
+        catcher.urls,
+        QList<QUrl>{QUrl(
+            QStringLiteral("mailto:%1").arg(QString::fromLatin1(BuildSettings::authorEmail)))});
+    QVERIFY(closedByEscape);
 }
 
 int main(int argc, char *argv[])

@@ -3,6 +3,7 @@
 #include "clickablelineedit.h"
 #include "core/colour.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLocale>
@@ -12,6 +13,7 @@ SpinEdit::SpinEdit(QWidget *parent) : QAbstractSpinBox(parent)
     auto *edit = new ClickableLineEdit(this);
     setLineEdit(edit);
     connect(edit, &QLineEdit::textChanged, this, &SpinEdit::changed);
+    connect(edit, &QLineEdit::textChanged, this, &SpinEdit::announceValue);
     connect(edit, &ClickableLineEdit::clicked, this, &SpinEdit::clicked);
 }
 
@@ -30,6 +32,13 @@ void SpinEdit::setValue(int value)
 void SpinEdit::stepBy(int steps)
 {
     setValue(Colour::clampValue(static_cast<long long>(value()) + steps, m_minValue, m_maxValue));
+}
+
+// A screen reader following the focus speaks the new value.
+void SpinEdit::announceValue()
+{
+    QAccessibleValueChangeEvent event(this, value());
+    QAccessible::updateAccessibility(&event);
 }
 
 // Every text is kept as typed; the value is read from it when needed.

@@ -14,6 +14,9 @@ class SpinEdit : public QAbstractSpinBox
     Q_PROPERTY(int minValue READ minValue WRITE setMinValue)
     Q_PROPERTY(int maxValue READ maxValue WRITE setMaxValue)
     Q_PROPERTY(int value READ value WRITE setValue)
+    // The names under which assistive technology reads a spin box's range.
+    Q_PROPERTY(int minimum READ minValue)
+    Q_PROPERTY(int maximum READ maxValue)
 
 public:
     explicit SpinEdit(QWidget *parent = nullptr);
@@ -42,6 +45,7 @@ protected:
 
 private:
     bool refusesTyping(const QString &typed) const;
+    void announceValue();
 
     int m_minValue = 0;
     int m_maxValue = 100;

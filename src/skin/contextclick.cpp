@@ -4,13 +4,28 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-void ContextClick::watch(QWidget *widget)
+void ContextClick::watch(QWidget *surface)
 {
-    widget->installEventFilter(this);
+    m_surfaces.append(surface);
+    surface->installEventFilter(this);
+}
+
+void ContextClick::dropKeyboardRequests(QWidget *control)
+{
+    control->installEventFilter(this);
 }
 
 bool ContextClick::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::ContextMenu) {
+        // The platform asks for a menu as the right button goes down, and, on X11, as the
+        // Menu key goes down too, before the key itself is seen.
+        const bool byMouse =
+            static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Mouse;
+        return !byMouse || m_surfaces.contains(watched);
+    }
+    if (!m_surfaces.contains(watched))
+        return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         m_pressedOn =
@@ -27,10 +42,6 @@ bool ContextClick::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     }
-    case QEvent::ContextMenu:
-        // The platform's own menu request comes with the press; the menu waits for the
-        // release, so that the press may still become a drag.
-        return static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Mouse;
     default:
         break;
     }

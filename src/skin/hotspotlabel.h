@@ -3,7 +3,8 @@
 #include "mouselabel.h"
 
 // An invisible, clickable place over text drawn in the background picture. Its caption is a
-// run of spaces that gives its size (3 pixels a space, 13 pixels high); nothing of it is drawn.
+// run of spaces that gives its size (3 pixels a space, 13 pixels high); nothing of it is drawn
+// but a focus frame while it has the keyboard focus, when Enter or Space clicks it.
 class HotSpotLabel : public MouseLabel
 {
     Q_OBJECT
@@ -20,4 +21,5 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };

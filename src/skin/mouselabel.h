@@ -10,9 +10,14 @@
 class MouseLabel : public QLabel
 {
     Q_OBJECT
+    // A picture that works as a button: assistive technology is told so, and may press it.
+    Q_PROPERTY(bool pushButton READ isPushButton WRITE setPushButton)
 
 public:
     using QLabel::QLabel;
+
+    bool isPushButton() const { return m_pushButton; }
+    void setPushButton(bool pushButton) { m_pushButton = pushButton; }
 
 signals:
     void mouseDown(QMouseEvent *event);
@@ -26,4 +31,5 @@ protected:
 
 private:
     bool m_leftDown = false;
+    bool m_pushButton = false;
 };

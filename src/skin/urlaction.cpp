@@ -4,6 +4,13 @@
 
 UrlAction::UrlAction(const QUrl &url, QObject *parent) : QObject(parent), m_url(url) {}
 
+QString UrlAction::title() const
+{
+    if (m_url.scheme() == QLatin1String("mailto"))
+        return QStringLiteral("Написать автору %1").arg(m_url.path());
+    return QStringLiteral("Сайт %1").arg(m_url.host());
+}
+
 void UrlAction::execute() const
 {
     QDesktopServices::openUrl(m_url);

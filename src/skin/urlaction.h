@@ -13,6 +13,8 @@ public:
     explicit UrlAction(const QUrl &url, QObject *parent = nullptr);
 
     QUrl url() const { return m_url; }
+    // What opening it does, as a link's name: "Сайт <host>" or "Написать автору <address>".
+    QString title() const;
     void execute() const;
 
 private:

@@ -72,6 +72,20 @@ expect_eq "$ABOUT_X" "$moved_x" "About window's place when opened again"
 xdotool mousemove $((ABOUT_X + 233)) $((ABOUT_Y + 10)) click 1
 sleep 0.3
 
+# Without the mouse: F1 opens it, Tab goes from the logo to the mail link and Enter follows it,
+# Escape closes it.
+: >"$OPENED"
+xdotool key F1
+wait_for_about
+xdotool key Tab Tab Return
+sleep 0.5
+expect_eq "$(cat "$OPENED")" "mailto:author@ochrewick.example" "URL opened by Tab Tab Enter"
+expect_eq "$(xprop -id "$ABOUT_WID" _NET_WM_STATE | grep -c MODAL)" "1" "About window modal from F1"
+xdotool key Escape
+sleep 0.4
+about_visible && fail "the About window is still shown after Escape"
+echo "ok: Escape closed the About window"
+
 click_at 233 10
 wait_for_exit
 expect_eq "$EXIT_STATUS" "0" "exit status"

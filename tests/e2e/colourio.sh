@@ -37,13 +37,19 @@ for i in 0 1 2 3; do
     expect_eq "$(clipboard)" "${forms[$i]}" "menu item $((i + 1)) copied"
 done
 
-# From the keyboard: Shift+F10, then the paste item (Up from the top wraps to the last but one).
-printf 'coral' | xclip -selection clipboard
-xdotool key shift+F10
-sleep 0.4
-xdotool key Up Up Return
-sleep 0.3
-expect_eq "$(copy_code)" "FF7F50" "code after the menu's paste"
+# From the keyboard, the Menu key or Shift+F10, then the paste item (Up from the top wraps to the
+# last item, the one above it is the paste).
+for key in Menu shift+F10; do
+    printf 'coral' | xclip -selection clipboard
+    xdotool key "$key"
+    sleep 0.4
+    xdotool key Up Up Return
+    sleep 0.3
+    expect_eq "$(copy_code)" "FF7F50" "code after the menu's paste by $key"
+    printf 'navy' | xclip -selection clipboard
+    click_at 200 121
+    xdotool key ctrl+v
+done
 
 # A drag with the right or the middle button moves the window, and stops at the release.
 for button in 3 2; do
