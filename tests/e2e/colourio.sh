@@ -6,7 +6,7 @@ source "$(dirname "$0")/lib.sh"
 start_app
 
 # A colour pasted into the code field sets all three channels.
-printf ' #1e90ff ' | xclip -selection clipboard
+offer_clipboard ' #1e90ff '
 click_at 200 121
 xdotool key ctrl+v
 sleep 0.2
@@ -18,7 +18,7 @@ expect_eq "$(clipboard)" "144" "green field after pasting"
 expect_eq "$(pixel_at 56 121)" "30,144,255" "swatch after pasting"
 
 # Text that is no colour changes nothing.
-printf 'rgba(1, 2, 3, 0.5)' | xclip -selection clipboard
+offer_clipboard 'rgba(1, 2, 3, 0.5)'
 click_at 200 121
 xdotool key shift+Insert
 sleep 0.2
@@ -27,7 +27,7 @@ expect_eq "$(copy_code)" "1E90FF" "code after pasting an alpha colour"
 # The context menu, opened by a right click, copies the colour in each form.
 forms=("1E90FF" "#1E90FF" "rgb(30, 144, 255)" "hsl(210, 100%, 56%)")
 for i in 0 1 2 3; do
-    printf 'x' | xclip -selection clipboard
+    offer_clipboard 'x'
     point_at 120 170
     xdotool click 3
     sleep 0.4
@@ -40,13 +40,13 @@ done
 # From the keyboard, the Menu key or Shift+F10, then the paste item (Up from the top wraps to the
 # last item, the one above it is the paste).
 for key in Menu shift+F10; do
-    printf 'coral' | xclip -selection clipboard
+    offer_clipboard 'coral'
     xdotool key "$key"
     sleep 0.4
     xdotool key Up Up Return
     sleep 0.3
     expect_eq "$(copy_code)" "FF7F50" "code after the menu's paste by $key"
-    printf 'navy' | xclip -selection clipboard
+    offer_clipboard 'navy'
     click_at 200 121
     xdotool key ctrl+v
 done

@@ -134,6 +134,12 @@ clipboard() {
     xclip -o -selection clipboard 2>/dev/null
 }
 
+# Puts text on the clipboard. xclip stays behind to serve it, so it must not hold on to the
+# test's output, which the test runner reads to its end.
+offer_clipboard() {
+    printf '%s' "$1" | xclip -selection clipboard >/dev/null 2>&1
+}
+
 # Clicks the code field, copies it and prints what the clipboard holds.
 copy_code() {
     click_at 200 121
