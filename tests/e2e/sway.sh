@@ -6,6 +6,14 @@ source "$(dirname "$0")/swaylib.sh"
 SITE=$4
 EMAIL=$5
 
+# Clicks a point of the About window, in its own pixels.
+about_click_at() {
+    pointer move $((ABOUT_X + $1)) $((ABOUT_Y + $2))
+    pointer press
+    pointer release
+    sleep 0.3
+}
+
 start_sway
 user_url_opener
 start_app
@@ -109,12 +117,6 @@ click_at 180 76
 
 # Its links: the e-mail line, the site line and the logo. Pressing a link does not drag it.
 : >"$OPENED"
-about_click_at() {
-    pointer move $((ABOUT_X + $1)) $((ABOUT_Y + $2))
-    pointer press
-    pointer release
-    sleep 0.3
-}
 about_click_at 40 165
 about_click_at 30 177
 about_click_at 180 202

@@ -7,6 +7,8 @@
 # in a folder of the test's own, and a runtime folder of their own.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
+# What the test makes, the test user must be able to read.
+umask 022
 
 if ! command -v sway >/dev/null; then
     echo "SKIP: needs sway"
@@ -48,7 +50,6 @@ AS_USER+=(env -u DISPLAY -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS -u XDG_C
 # takes those of Qt's Wayland platform too.
 if [[ "${LSAN_OPTIONS:-}" =~ suppressions=([^:]*) ]]; then
     cat "${BASH_REMATCH[1]}" "$(dirname "${BASH_SOURCE[0]}")/../wayland/lsan.supp" >"$WORK/lsan.supp"
-    chmod 644 "$WORK/lsan.supp"
     export LSAN_OPTIONS=${LSAN_OPTIONS/"${BASH_REMATCH[1]}"/$WORK/lsan.supp}
 fi
 
@@ -105,19 +106,17 @@ make_blank_cursor_theme() {
         pointing_hand grab grabbing openhand closedhand move fleur all-scroll size_all; do
         ln -s default "$WORK/icons/blank/cursors/$name"
     done
-    chmod -R a+rX "$WORK/icons"
 }
 
-# Starts sway with one 1280 x 1024 output; each argument is one more line of its configuration.
+# Starts sway with one 1280 x 1024 output, no bar, no X server and a clear pointer.
 start_sway() {
-    [ -d "$WORK/icons" ] || make_blank_cursor_theme
-    {
-        echo "output HEADLESS-1 resolution 1280x1024"
-        printf '%s\n' "$@"
-        echo "seat seat0 xcursor_theme blank 24"
-        echo "xwayland disable"
-        echo "swaynag_command -"
-    } >"$WORK/sway.conf"
+    make_blank_cursor_theme
+    cat >"$WORK/sway.conf" <<EOF
+output HEADLESS-1 resolution 1280x1024
+seat seat0 xcursor_theme blank 24
+xwayland disable
+swaynag_command -
+EOF
     "${AS_USER[@]}" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
         sway --config "$WORK/sway.conf" >"$WORK/sway.log" 2>&1 &
     SWAY_PID=$!
