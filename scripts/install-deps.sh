@@ -15,6 +15,12 @@ packages=(
     at-spi2-core dbus dbus-bin python3-pyatspi
     # the same under Wayland: a headless compositor and Qt's Wayland platform
     weston qt6-wayland
+    # and driven like a person under sway, a wlroots compositor: a virtual keyboard, screenshots,
+    # the clipboard and the window tree read as JSON
+    sway wtype grim wl-clipboard jq
+    # the tests' virtual pointer, built from its protocol description, and the clear pointer
+    # image made for the screenshots (xcursorgen)
+    libwayland-dev pkgconf x11-apps
     # the Windows version record, compiled and checked on Linux
     binutils-mingw-w64-i686 python3
     # benchmarks: instruction counts

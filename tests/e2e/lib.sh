@@ -1,6 +1,7 @@
 # Shared by the end-to-end tests: they drive the real program in a real X server with a
 # window manager, as a person would. Source it with the program's path as $1.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 
 if [ -z "${DISPLAY:-}" ]; then
     echo "SKIP: needs an X display with a window manager (scripts/with-x-session.sh)"
@@ -14,17 +15,6 @@ X=0
 Y=0
 WIDTH=0
 HEIGHT=0
-ASSETS="$(dirname "${BASH_SOURCE[0]}")/../../assets"
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-expect_eq() { # actual expected what
-    [ "$1" = "$2" ] || fail "$3: expected '$2', got '$1'"
-    echo "ok: $3 = '$1'"
-}
 
 stop_app() {
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
@@ -61,18 +51,6 @@ read_position() {
     eval "$(xdotool getwindowgeometry --shell "$WID")"
 }
 
-# Waits for the program to end; sets EXIT_STATUS.
-wait_for_exit() {
-    for _ in $(seq 150); do
-        [ "$(awk '{print $3}' "/proc/$APP_PID/stat" 2>/dev/null)" = Z ] && break
-        [ -d "/proc/$APP_PID" ] || break
-        sleep 0.1
-    done
-    EXIT_STATUS=0
-    wait "$APP_PID" || EXIT_STATUS=$?
-    APP_PID=
-}
-
 # Waits for the About window; sets ABOUT_WID, ABOUT_X and ABOUT_Y.
 wait_for_about() {
     ABOUT_WID=$(wait_for_window '^About') || fail "the About window did not appear"
@@ -81,15 +59,6 @@ wait_for_about() {
 
 about_visible() {
     xdotool search --onlyvisible --name '^About' >/dev/null 2>&1
-}
-
-# Puts a stand-in for the desktop's URL opener first on PATH; it notes each URL in OPENED.
-fake_url_opener() {
-    FAKE_BIN=$(mktemp -d)
-    OPENED="$FAKE_BIN/opened"
-    printf '#!/bin/sh\nprintf "%%s\\n" "$@" >> "%s"\n' "$OPENED" >"$FAKE_BIN/xdg-open"
-    chmod +x "$FAKE_BIN/xdg-open"
-    export PATH="$FAKE_BIN:$PATH"
 }
 
 # Moves the pointer to a point of the main window, in its own pixels.
@@ -102,12 +71,6 @@ click_at() {
     point_at "$1" "$2"
     xdotool click 1
     sleep 0.1
-}
-
-# The colour of one pixel of a picture file as "r,g,b".
-file_pixel() { # file x y
-    convert "$1" -crop "1x1+$2+$3" -depth 8 \
-        -format '%[fx:int(255*r+0.5)],%[fx:int(255*g+0.5)],%[fx:int(255*b+0.5)]' info:
 }
 
 # The colour of one screen pixel, given in window pixels, as "r,g,b".
