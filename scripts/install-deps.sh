@@ -18,6 +18,8 @@ packages=(
     valgrind
     # installing and packaging: the .deb's library dependencies, the menu entry and AppStream checks
     dpkg-dev desktop-file-utils appstream
+    # picking a colour from the screen: X11 through xcb, Wayland through the desktop portal
+    libxcb1-dev pkgconf
 )
 
 missing=()
