@@ -20,6 +20,8 @@ packages=(
     dpkg-dev desktop-file-utils appstream
     # picking a colour from the screen: X11 through xcb, Wayland through the desktop portal
     libxcb1-dev pkgconf
+    # the portal path tested against the real portal service on a private session bus
+    xdg-desktop-portal dbus-daemon dbus-bin
 )
 
 missing=()
