@@ -9,11 +9,13 @@
 #include <QDBusPendingReply>
 #include <QRandomGenerator>
 
+#include <optional>
+
 namespace {
 
-const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
-const QString requestInterface = QStringLiteral("org.freedesktop.portal.Request");
+constexpr QLatin1String portalService("org.freedesktop.portal.Desktop");
+constexpr QLatin1String portalPath("/org/freedesktop/portal/desktop");
+constexpr QLatin1String requestInterface("org.freedesktop.portal.Request");
 
 enum Response : uint { Success = 0, Cancelled = 1 };
 
@@ -38,21 +40,21 @@ QString requestPath(const QDBusConnection &bus, const QString &token)
     return QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token);
 }
 
-bool readColour(const QVariant &value, Colour::Rgb &colour)
+// The "color" result: a structure of three doubles.
+std::optional<Colour::Rgb> readColour(const QVariant &value)
 {
     if (value.userType() != qMetaTypeId<QDBusArgument>())
-        return false;
+        return std::nullopt;
     const auto argument = value.value<QDBusArgument>();
     if (argument.currentSignature() != QLatin1String("(ddd)"))
-        return false;
+        return std::nullopt;
     double red = 0;
     double green = 0;
     double blue = 0;
     argument.beginStructure();
     argument >> red >> green >> blue;
     argument.endStructure();
-    colour = Colour::fromUnitChannels(red, green, blue);
-    return true;
+    return Colour::fromUnitChannels(red, green, blue);
 }
 
 } // namespace
@@ -109,9 +111,9 @@ void PortalPicker::handleReply(QDBusPendingCallWatcher *watcher)
 void PortalPicker::handleResponse(uint response, const QVariantMap &results)
 {
     unsubscribe();
-    Colour::Rgb colour;
-    if (response == Success && readColour(results.value(QStringLiteral("color")), colour))
-        emit picked(colour);
+    const std::optional<Colour::Rgb> colour = readColour(results.value(QStringLiteral("color")));
+    if (response == Success && colour)
+        emit picked(*colour);
     else if (response == Cancelled)
         emit cancelled();
     else

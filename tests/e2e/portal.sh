@@ -102,6 +102,10 @@ echo "error" >"$ANSWER"
 pick_offscreen
 expect_not_available "the picker failing"
 
+echo "nothing" >"$ANSWER"
+pick_offscreen
+expect_not_available "a success without a colour"
+
 # An X11 program in a Wayland session cannot read other programs' windows: it asks the portal.
 echo "colour 0.0 0.2 0.4" >"$ANSWER"
 pick XDG_SESSION_TYPE=wayland

@@ -2,6 +2,7 @@
 // answers with what the file named on its command line says at that moment:
 //   "colour R G B"  the colour, each channel from 0 to 1, as the compositor's picker would;
 //   "cancel"        the person cancelled;
+//   "nothing"       success, but without a colour;
 //   "error"         the call fails.
 // The portal service exports its Screenshot interface only when the backend also implements
 // Access, so that is here too, always granting.
@@ -67,6 +68,8 @@ private:
         answer >> kind;
         if (kind == "cancel")
             return message.createReply({1u, QVariantMap()});
+        if (kind == "nothing")
+            return message.createReply({0u, QVariantMap()});
         if (kind != "colour")
             return message.createErrorReply(QDBusError::Failed, "the picker failed");
 
