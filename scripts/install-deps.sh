@@ -5,14 +5,15 @@
 set -euo pipefail
 
 packages=(
-    # build
-    make build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
+    # build; xcb reads the screen's own pixels when picking a colour on X11
+    make build-essential cmake pkgconf qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
+    libxcb1-dev
     # the window font: DejaVu Sans Condensed, 8 pt, 13 px text height at 96 DPI
     fonts-dejavu-core fonts-dejavu-extra
     # end-to-end tests: a real X server with a window manager, driven like a person
     xvfb openbox xdotool xclip imagemagick x11-utils wmctrl
     # assistive technology's view: the AT-SPI bus on a private session bus, read from Python
-    at-spi2-core dbus dbus-bin python3-pyatspi
+    at-spi2-core dbus-daemon dbus-bin python3-pyatspi
     # the same under Wayland: a headless compositor and Qt's Wayland platform
     weston qt6-wayland
     # and driven like a person under sway, a wlroots compositor: a virtual keyboard, screenshots,
@@ -20,13 +21,15 @@ packages=(
     sway wtype grim wl-clipboard jq
     # the tests' virtual pointer, built from its protocol description, and the clear pointer
     # image made for the screenshots (xcursorgen)
-    libwayland-dev pkgconf x11-apps
+    libwayland-dev x11-apps
     # the Windows version record, compiled and checked on Linux
     binutils-mingw-w64-i686 python3
     # benchmarks: instruction counts
     valgrind
     # installing and packaging: the .deb's library dependencies, the menu entry and AppStream checks
     dpkg-dev file desktop-file-utils appstream
+    # picking through the desktop portal, tested against the real portal service
+    xdg-desktop-portal
 )
 
 missing=()

@@ -1,0 +1,54 @@
+#include "colourpicker.h"
+
+#include "portalpicker.h"
+#include "screenpicker.h"
+
+#include <QGuiApplication>
+
+namespace {
+
+// Inside a Wayland session an X11 program sees only its own windows and XWayland's black
+// elsewhere: the compositor alone can read the screen there.
+bool inWaylandSession()
+{
+    return qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+           qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
+}
+
+} // namespace
+
+ColourPicker::ColourPicker(QObject *parent) : QObject(parent) {}
+
+void ColourPicker::start()
+{
+    if (m_picking)
+        return;
+    m_picking = true;
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && !inWaylandSession())
+        run(new ScreenPicker(this));
+    else
+        run(new PortalPicker(this));
+}
+
+template <typename Picker> void ColourPicker::run(Picker *picker)
+{
+    const auto finish = [this, picker] {
+        m_picking = false;
+        picker->deleteLater();
+    };
+    connect(picker, &Picker::picked, this, [this, finish](Colour::Rgb colour) {
+        finish();
+        emit picked(colour);
+    });
+    connect(picker, &Picker::cancelled, this, [this, finish] {
+        finish();
+        emit cancelled();
+    });
+    connect(picker, &Picker::unavailable, this, [this, finish](const QString &message) {
+        finish();
+        emit unavailable(message);
+    });
+    // Even a refusal comes from the event loop, never from inside start().
+    QMetaObject::invokeMethod(
+        picker, [picker] { picker->start(); }, Qt::QueuedConnection);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/colour.h"
+
+#include <QObject>
+#include <QString>
+
+// Takes one colour from anywhere on the screen: on X11 by grabbing the pointer, with a loupe; on
+// Wayland, and for X11 programs inside a Wayland session, through the desktop portal. Nothing is
+// connected, grabbed or shown before start().
+class ColourPicker : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ColourPicker(QObject *parent = nullptr);
+
+    // Begins one pick and returns at once; one of the signals ends it, always from the event
+    // loop. While a pick is going on, another start() does nothing.
+    void start();
+
+signals:
+    void picked(Colour::Rgb colour);
+    void cancelled();
+    // message: one sentence, for a person, saying why picking is not available here.
+    void unavailable(const QString &message);
+
+private:
+    template <typename Picker> void run(Picker *picker);
+
+    bool m_picking = false;
+};

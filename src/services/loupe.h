@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// The small window beside the pointer while picking: the screen's pixels around the pointer,
+// magnified, the one under it outlined, and that pixel's six-digit code.
+class Loupe : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Pixels shown on each side of the centre one.
+    static constexpr int radius = 7;
+    static constexpr int span = 2 * radius + 1;
+
+    Loupe();
+
+    // The screen pixels shown for a pointer.
+    static QRect nativeAreaAround(const QPoint &nativePointer);
+
+    // pixels: span x span screen pixels around the pointer, the pointer's own in the middle.
+    void showPixels(const QImage &pixels);
+
+    // Puts the loupe beside nativePointer, on whichever side keeps it inside nativeScreen; both in
+    // the screen's own pixels.
+    void placeBeside(const QPoint &nativePointer, const QRect &nativeScreen);
+    // Where it was put last, in the screen's own pixels; empty before that.
+    QRect nativeGeometry() const { return m_nativeGeometry; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QRect cellRect(int column, int row) const;
+    int codeStripHeight() const;
+
+    QImage m_pixels;
+    QRect m_nativeGeometry;
+};

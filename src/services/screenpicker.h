@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/colour.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QObject>
+#include <QPoint>
+#include <QTimer>
+
+#include <memory>
+
+#include <xcb/xcb.h>
+
+class KeyboardMap;
+class Loupe;
+class ScreenPixels;
+
+// Picking on X11: the pointer and the keyboard of the whole screen are grabbed, the pointer
+// becomes a crosshair and a loupe follows it. The pointer is read and moved and the pixel read in
+// the screen's own pixels, through the application's xcb connection, so that every pixel is
+// reachable whatever the display scale.
+class ScreenPicker : public QObject, public QAbstractNativeEventFilter
+{
+    Q_OBJECT
+
+public:
+    explicit ScreenPicker(QObject *parent = nullptr);
+    ~ScreenPicker() override;
+
+    void start();
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
+
+signals:
+    void picked(Colour::Rgb colour);
+    void cancelled();
+    void unavailable(const QString &message);
+
+private:
+    void tryGrab();
+    bool grab();
+    void createCrosshair();
+    void handleInput(const xcb_generic_event_t *event);
+    void handleKey(xcb_keycode_t keycode);
+    void follow(const QPoint &pointer);
+    void showAroundPointer();
+    QPoint pointerPosition() const;
+    void takeAt(const QPoint &pointer);
+    void take();
+    void cancel();
+    void stop();
+
+    xcb_connection_t *m_connection = nullptr;
+    xcb_screen_t *m_screen = nullptr;
+    xcb_cursor_t m_crosshair = XCB_NONE;
+    std::unique_ptr<ScreenPixels> m_pixels;
+    std::unique_ptr<KeyboardMap> m_keyboard;
+    std::unique_ptr<Loupe> m_loupe;
+    QTimer m_grabRetry;
+    int m_grabAttempts = 0;
+    bool m_active = false;
+    QPoint m_pointer;
+    QTimer m_repaintWait;
+    bool m_takeWhenRepainted = false;
+    QPoint m_takeAt;
+    xcb_button_t m_pressedButton = 0;
+    QPoint m_pressedAt;
+};

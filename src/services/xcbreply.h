@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdlib>
+#include <memory>
+
+// An xcb reply, freed with the C library's free() once it goes out of scope.
+template <typename Reply> using XcbReply = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <typename Reply> XcbReply<Reply> xcbReply(Reply *reply)
+{
+    return {reply, &std::free};
+}

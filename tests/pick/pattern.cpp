@@ -1,0 +1,61 @@
+// Covers the screen with a pattern whose every pixel tells where it is, for the picking tests.
+// The left half is a one-pixel checkerboard of two colours, so a pick one pixel off, or off by
+// a display scale, gives the other colour. In the right half each pixel's colour is its own
+// position: red = x mod 256, green = y mod 256, blue = (x / 256) * 16 + y / 256.
+// Run it at scale 1, so that its pixels are the screen's.
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QRasterWindow>
+#include <QScreen>
+
+namespace {
+
+constexpr QRgb even = qRgb(0x12, 0x34, 0x56);
+constexpr QRgb odd = qRgb(0xED, 0xCB, 0xA9);
+
+QImage pattern(const QSize &size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            if (x < size.width() / 2)
+                image.setPixel(x, y, (x + y) % 2 == 0 ? even : odd);
+            else
+                image.setPixel(x, y, qRgb(x & 0xFF, y & 0xFF, ((x >> 8) << 4) | (y >> 8)));
+        }
+    }
+    return image;
+}
+
+class PatternWindow : public QRasterWindow
+{
+public:
+    PatternWindow() : m_pattern(pattern(screen()->geometry().size()))
+    {
+        setFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
+        setTitle(QStringLiteral("TINTORA pick pattern"));
+        setGeometry(screen()->geometry());
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.drawImage(0, 0, m_pattern);
+    }
+
+private:
+    QImage m_pattern;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    PatternWindow window;
+    window.show();
+    return app.exec();
+}
