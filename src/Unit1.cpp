@@ -5,12 +5,14 @@
 #include "application.h"
 #include "buildsettings.h"
 #include "controls/colourmenu.h"
+#include "services/colourpicker.h"
 #include "services/colourtransfer.h"
 #include "skin/windowcolour.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDragEnterEvent>
+#include <QMessageBox>
 #include <QMimeData>
 
 TForm1::TForm1(QWidget *parent)
@@ -113,6 +115,7 @@ void TForm1::connectColourTransfer()
         m_contextClick.dropKeyboardRequests(control);
     connect(&m_contextClick, &ContextClick::clicked, this, &TForm1::ColourMenuPopup);
     connect(m_colourMenu, &ColourMenu::pasteRequested, this, &TForm1::Edit1Paste);
+    connect(m_colourMenu, &ColourMenu::pickRequested, this, &TForm1::PickColour);
     connect(m_colourMenu, &ColourMenu::aboutRequested, this, &TForm1::Image6Click);
 
     // A colour dropped anywhere sets all three channels, so the fields leave drops to the window.
@@ -123,15 +126,15 @@ void TForm1::connectColourTransfer()
 
 void TForm1::connectKeys()
 {
-    auto *menuKey = new QAction(this);
-    menuKey->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
-    addAction(menuKey);
-    connect(menuKey, &QAction::triggered, this, &TForm1::ColourMenuKey);
-
-    auto *helpKey = new QAction(this);
-    helpKey->setShortcut(QKeySequence(Qt::Key_F1));
-    addAction(helpKey);
-    connect(helpKey, &QAction::triggered, this, &TForm1::Image6Click);
+    const auto bind = [this](const QList<QKeySequence> &keys, void (TForm1::*handler)()) {
+        auto *action = new QAction(this);
+        action->setShortcuts(keys);
+        addAction(action);
+        connect(action, &QAction::triggered, this, handler);
+    };
+    bind({Qt::Key_Menu, Qt::SHIFT | Qt::Key_F10}, &TForm1::ColourMenuKey);
+    bind({Qt::CTRL | Qt::Key_P}, &TForm1::PickColour);
+    bind({Qt::Key_F1}, &TForm1::Image6Click);
 }
 
 void TForm1::FormCreate()
@@ -275,6 +278,18 @@ void TForm1::Edit1Paste()
         setColour(*pasted);
     else
         QApplication::beep();
+}
+
+void TForm1::PickColour()
+{
+    if (!m_picker) {
+        m_picker = new ColourPicker(this);
+        connect(m_picker, &ColourPicker::picked, this, &TForm1::setColour);
+        connect(m_picker, &ColourPicker::unavailable, this, [this](const QString &message) {
+            QMessageBox::warning(this, windowTitle(), message);
+        });
+    }
+    m_picker->start();
 }
 
 void TForm1::ColourMenuPopup(const QPoint &globalPosition)

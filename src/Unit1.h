@@ -11,6 +11,7 @@
 #include <memory>
 
 class ColourMenu;
+class ColourPicker;
 class QMouseEvent;
 class SpinEdit;
 class TrackBar;
@@ -33,6 +34,8 @@ public:
     // Writes the colour into the three fields, as if typed there: all that follows a typed
     // value follows.
     void setColour(const Colour::Rgb &colour);
+    // Takes the colour from the screen; it is set when taken, and nothing changes on a cancel.
+    void PickColour();
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -88,5 +91,6 @@ private:
     WindowDrag m_drag{this};
     ContextClick m_contextClick{this};
     ColourMenu *m_colourMenu;
+    ColourPicker *m_picker = nullptr;
     UrlAction BrowseURL1;
 };

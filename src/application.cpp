@@ -1,15 +1,18 @@
 #include "application.h"
 
+#include "accessibility.h"
 #include "buildsettings.h"
+#include "controls/spinedittiming.h"
 #include "core/placement.h"
-#include "services/accessibility.h"
+#include "services/colourpicker.h"
 #include "skin/png.h"
 #include "skin/tooltiptiming.h"
-#include "controls/spinedittiming.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QWidget>
+
+#include <cstdio>
 
 namespace Application {
 
@@ -45,6 +48,28 @@ void minimise()
         if (window->isVisible())
             window->showMinimized();
     }
+}
+
+void printCode(const Colour::Rgb &colour)
+{
+    std::printf("%s\n", Colour::webCode(colour.red, colour.green, colour.blue).c_str());
+    std::fflush(stdout);
+}
+
+int pickAndPrint()
+{
+    ColourPicker picker;
+    QObject::connect(&picker, &ColourPicker::picked, [](const Colour::Rgb &colour) {
+        printCode(colour);
+        QCoreApplication::exit(0);
+    });
+    QObject::connect(&picker, &ColourPicker::cancelled, [] { QCoreApplication::exit(1); });
+    QObject::connect(&picker, &ColourPicker::unavailable, [](const QString &message) {
+        std::fprintf(stderr, "tintora: %s\n", qUtf8Printable(message));
+        QCoreApplication::exit(1);
+    });
+    picker.start();
+    return QCoreApplication::exec();
 }
 
 } // namespace Application

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/colour.h"
+
 class QApplication;
 class QRect;
 class QWidget;
@@ -19,5 +21,13 @@ void placeCentred(QWidget *window, const QRect &outer);
 
 // Minimises the whole program: every window it shows.
 void minimise();
+
+// Writes the six-digit code and a newline to standard output, for scripts.
+void printCode(const Colour::Rgb &colour);
+
+// Takes one colour from the screen without any window of the program's own and prints its
+// code; returns the exit status: 0 when a colour was taken, 1 on a cancel or where picking is
+// not available, which is said on standard error.
+int pickAndPrint();
 
 } // namespace Application

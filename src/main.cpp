@@ -1,15 +1,12 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "application.h"
-#include "core/colour.h"
 #include "services/commandline.h"
 #include "services/displayconnection.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QTimer>
-
-#include <cstdio>
 
 int main(int argc, char *argv[])
 {
@@ -22,6 +19,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     DisplayConnection::connected();
     Application::setUp(app);
+    if (options.pick && options.print)
+        return Application::pickAndPrint();
 
     TForm1 form1;
     TForm2 form2(&form1);
@@ -32,11 +31,11 @@ int main(int argc, char *argv[])
     Application::placeCentred(&form1, form1.screen()->geometry());
     form1.show();
     QTimer::singleShot(0, &Application::setIcon);
+    if (options.pick)
+        form1.PickColour();
 
     const int exitStatus = app.exec();
-    if (options.print) {
-        const Colour::Rgb colour = form1.colour();
-        std::printf("%s\n", Colour::webCode(colour.red, colour.green, colour.blue).c_str());
-    }
+    if (options.print)
+        Application::printCode(form1.colour());
     return exitStatus;
 }

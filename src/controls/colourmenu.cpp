@@ -36,6 +36,8 @@ void ColourMenu::build()
     m_menu->addSeparator();
     m_pasteItem =
         m_menu->addAction(QStringLiteral("Вставить\tCtrl+V"), this, &ColourMenu::pasteRequested);
+    m_menu->addAction(QStringLiteral("Взять цвет с экрана\tCtrl+P"), this,
+                      &ColourMenu::pickRequested);
     m_menu->addSeparator();
     m_menu->addAction(QStringLiteral("О программе..."), this, &ColourMenu::aboutRequested);
 }

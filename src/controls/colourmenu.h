@@ -12,7 +12,8 @@ class QPoint;
 class QWidget;
 
 // The main window's context menu: the colour copied out in the forms other tools want, a
-// colour pasted in, and the About window. The menu is made when it is first opened.
+// colour pasted in or taken from the screen, and the About window. The menu is made when it is
+// first opened.
 class ColourMenu : public QObject
 {
     Q_OBJECT
@@ -25,6 +26,7 @@ public:
 
 signals:
     void pasteRequested();
+    void pickRequested();
     void aboutRequested();
 
 private:

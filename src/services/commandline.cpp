@@ -83,7 +83,11 @@ std::variant<Options, int> read(int argc, char *argv[])
     const QCommandLineOption print(
         QStringLiteral("print"),
         QStringLiteral("При выходе вывести шестизначный код цвета в стандартный вывод."));
-    parser.addOptions({help, version, colour, print});
+    const QCommandLineOption pick(
+        QStringLiteral("pick"),
+        QStringLiteral("Взять цвет с экрана. Вместе с --print только вывести его код, без окна; "
+                       "при отмене ничего не выводить и выйти с кодом 1."));
+    parser.addOptions({help, version, colour, print, pick});
 
     if (!parser.parse(QCoreApplication::arguments()))
         return mistake(parser.errorText());
@@ -102,6 +106,7 @@ std::variant<Options, int> read(int argc, char *argv[])
 
     Options options;
     options.print = parser.isSet(print);
+    options.pick = parser.isSet(pick);
     if (parser.isSet(colour)) {
         const QString text = parser.value(colour);
         options.colour = Colour::readColourText(text.toStdString());

@@ -12,6 +12,7 @@ struct Options
 {
     std::optional<Colour::Rgb> colour; // --color: the colour to start with
     bool print = false;                // --print: write the code to standard output at the end
+    bool pick = false;                 // --pick: take the colour from the screen first
 };
 
 // The options, or the exit status to leave with at once: --help and --version have printed

@@ -37,19 +37,45 @@ for i in 0 1 2 3; do
     expect_eq "$(clipboard)" "${forms[$i]}" "menu item $((i + 1)) copied"
 done
 
-# From the keyboard, the Menu key or Shift+F10, then the paste item (Up from the top wraps to the
-# last item, the one above it is the paste).
+# From the keyboard, the Menu key or Shift+F10, then the paste item: Up from the top wraps to
+# the last item, About, and the paste is two above it.
 for key in Menu shift+F10; do
     offer_clipboard 'coral'
     xdotool key "$key"
     sleep 0.4
-    xdotool key Up Up Return
+    xdotool key Up Up Up Return
     sleep 0.3
     expect_eq "$(copy_code)" "FF7F50" "code after the menu's paste by $key"
     offer_clipboard 'navy'
     click_at 200 121
     xdotool key ctrl+v
 done
+
+# Picking from the screen, from the menu or by Ctrl+P: here the window's own pixels.
+wait_for_loupe() {
+    wait_for_window '^Лупа$' >/dev/null || fail "the loupe did not appear"
+}
+point_at 120 170
+xdotool click 3
+sleep 0.4
+xdotool key Up Up Return
+wait_for_loupe
+point_at 150 36
+xdotool click 1
+sleep 0.3
+expect_eq "$(copy_code)" "DCDCDC" "code after picking the window colour from the menu"
+xdotool key ctrl+p
+wait_for_loupe
+point_at 230 6
+xdotool key Escape
+sleep 0.3
+expect_eq "$(copy_code)" "DCDCDC" "code after a cancelled pick"
+xdotool key ctrl+p
+wait_for_loupe
+point_at 230 6
+xdotool key Return
+sleep 0.3
+expect_eq "$(copy_code)" "626262" "code after picking the close glyph's ink by Ctrl+P and Enter"
 
 # A drag with the right or the middle button moves the window, and stops at the release.
 for button in 3 2; do
@@ -78,3 +104,19 @@ done
 xdotool key Escape alt+F4
 wait_for_exit
 expect_eq "$EXIT_STATUS" "0" "exit status"
+
+# Started with --pick, the window shows the colour taken: here its own swatch's, FF7F50.
+"$APP" --color coral --pick &
+APP_PID=$!
+wait_for_loupe
+WID=$(wait_for_window '^TINTORA$') || fail "the main window did not appear with --pick"
+read_position
+point_at 56 121
+xdotool click 1
+sleep 0.3
+click_at 40 67
+xdotool key ctrl+c
+sleep 0.2
+expect_eq "$(clipboard)" "127" "green field after --pick took the swatch's colour"
+xdotool key alt+F4
+wait_for_exit

@@ -75,7 +75,7 @@ pick_offscreen() { # more environment assignments
 
 expect_not_available() { # what
     expect_eq "$STATUS:$PICKED" "1:" "$1: exit status and output"
-    [ "$(wc -l <"$work/err")" = 1 ] && [[ $ERRORS == "Взять цвет с экрана"* ]] ||
+    [ "$(wc -l <"$work/err")" = 1 ] && [[ $ERRORS == "tintora: Взять цвет с экрана"* ]] ||
         fail "$1: expected one sentence on picking, got '$ERRORS'"
     echo "ok: $1 says '$ERRORS'"
 }
