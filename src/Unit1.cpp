@@ -116,6 +116,7 @@ void TForm1::connectColourTransfer()
     connect(&m_contextClick, &ContextClick::clicked, this, &TForm1::ColourMenuPopup);
     connect(m_colourMenu, &ColourMenu::pasteRequested, this, &TForm1::Edit1Paste);
     connect(m_colourMenu, &ColourMenu::pickRequested, this, &TForm1::PickColour);
+    connect(m_colourMenu, &ColourMenu::minimiseRequested, this, &TForm1::Image4Click);
     connect(m_colourMenu, &ColourMenu::aboutRequested, this, &TForm1::Image6Click);
 
     // A colour dropped anywhere sets all three channels, so the fields leave drops to the window.

@@ -39,5 +39,6 @@ void ColourMenu::build()
     m_menu->addAction(QStringLiteral("Взять цвет с экрана\tCtrl+P"), this,
                       &ColourMenu::pickRequested);
     m_menu->addSeparator();
-    m_menu->addAction(QStringLiteral("О программе..."), this, &ColourMenu::aboutRequested);
+    m_menu->addAction(QStringLiteral("Свернуть"), this, &ColourMenu::minimiseRequested);
+    m_menu->addAction(QStringLiteral("О программе...\tF1"), this, &ColourMenu::aboutRequested);
 }

@@ -12,7 +12,8 @@ class QPoint;
 class QWidget;
 
 // The main window's context menu: the colour copied out in the forms other tools want, a
-// colour pasted in or taken from the screen, and the About window. The menu is made when it is
+// colour pasted in or taken from the screen, minimising, and the About window: with it, the
+// keyboard reaches everything the picture buttons do. The menu is made when it is
 // first opened.
 class ColourMenu : public QObject
 {
@@ -27,6 +28,7 @@ public:
 signals:
     void pasteRequested();
     void pickRequested();
+    void minimiseRequested();
     void aboutRequested();
 
 private:

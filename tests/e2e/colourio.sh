@@ -38,12 +38,12 @@ for i in 0 1 2 3; do
 done
 
 # From the keyboard, the Menu key or Shift+F10, then the paste item: Up from the top wraps to
-# the last item, About, and the paste is two above it.
+# the last item, About, and the paste is three above it.
 for key in Menu shift+F10; do
     offer_clipboard 'coral'
     xdotool key "$key"
     sleep 0.4
-    xdotool key Up Up Up Return
+    xdotool key Up Up Up Up Return
     sleep 0.3
     expect_eq "$(copy_code)" "FF7F50" "code after the menu's paste by $key"
     offer_clipboard 'navy'
@@ -58,7 +58,7 @@ wait_for_loupe() {
 point_at 120 170
 xdotool click 3
 sleep 0.4
-xdotool key Up Up Return
+xdotool key Up Up Up Return
 wait_for_loupe
 point_at 150 36
 xdotool click 1
@@ -100,6 +100,15 @@ for button in 3 2; do
     menu=$(xdotool search --onlyvisible --class tintora 2>/dev/null | wc -l)
     expect_eq "$menu" "1" "windows shown after the drag with button $button (no menu)"
 done
+
+# Minimising from the keyboard: the menu's item above About.
+xdotool key shift+F10
+sleep 0.4
+xdotool key Up Up Return
+sleep 0.4
+expect_eq "$(wm_state)" "Iconic" "state after minimising from the menu"
+xdotool windowactivate "$WID"
+sleep 0.4
 
 xdotool key Escape alt+F4
 wait_for_exit
