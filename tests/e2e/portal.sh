@@ -14,100 +14,59 @@ if [ -z "${TINTORA_PRIVATE_BUS:-}" ]; then
         -- "$0" "$@"
 fi
 source "$here/lib.sh"
+source "$here/portallib.sh"
 BACKEND=$1
 shift
 PICK=("$@")
-PORTAL=/usr/libexec/xdg-desktop-portal
-[ -x "$PORTAL" ] || fail "$PORTAL is missing: scripts/install-deps.sh installs it"
 
 work=$(mktemp -d)
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-mkdir "$work/portals" "$work/no-portals"
-cp "$here/../portal/tintoratest.portal" "$work/portals/"
-ANSWER=$work/answer
-BACKEND_PID=
-PORTAL_PID=
+prepare_portal "$work"
 cleanup() {
-    for pid in "$PORTAL_PID" "$BACKEND_PID"; do
-        [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
+    stop_portal_services
     rm -rf "$work"
     stop_app
 }
 trap cleanup EXIT
 
-has_owner() { # bus-name
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner "string:$1" | grep -q 'boolean true'
-}
-wait_for_owner() { # bus-name
-    for _ in $(seq 100); do
-        has_owner "$1" && return 0
-        sleep 0.1
-    done
-    fail "nothing took the bus name $1"
-}
-
-start_portal() { # folder-of-backends
-    XDG_DESKTOP_PORTAL_DIR=$1 XDG_CURRENT_DESKTOP=tintoratest "$PORTAL" \
-        >"$work/portal.log" 2>&1 &
-    PORTAL_PID=$!
-    wait_for_owner org.freedesktop.portal.Desktop
-}
-stop_portal() {
-    kill "$PORTAL_PID"
-    wait "$PORTAL_PID" 2>/dev/null || true
-    PORTAL_PID=
-}
-
-# Runs one pick with its output in PICKED, its error output in ERRORS, its status in STATUS.
-pick() { # environment assignments for the pick
-    STATUS=0
-    env "$@" timeout 20 "${PICK[@]}" >"$work/out" 2>"$work/err" || STATUS=$?
-    PICKED=$(cat "$work/out")
-    ERRORS=$(cat "$work/err")
-}
 pick_offscreen() { # more environment assignments
     pick QT_QPA_PLATFORM=offscreen "$@"
 }
 
 expect_not_available() { # what
     expect_eq "$STATUS:$PICKED" "1:" "$1: exit status and output"
-    [ "$(wc -l <"$work/err")" = 1 ] && [[ $ERRORS == "tintora: Взять цвет с экрана"* ]] ||
+    [ "$(wc -l <"$PORTAL_WORK/err")" = 1 ] && [[ $ERRORS == "tintora: Взять цвет с экрана"* ]] ||
         fail "$1: expected one sentence on picking, got '$ERRORS'"
     echo "ok: $1 says '$ERRORS'"
 }
 
-"$BACKEND" "$ANSWER" &
-BACKEND_PID=$!
-wait_for_owner org.freedesktop.impl.portal.desktop.tintoratest
+start_backend "$BACKEND"
 start_portal "$work/portals"
 
-echo "colour 0.2 0.5 1" >"$ANSWER"
+answer colour 0.2 0.5 1
 pick_offscreen
 expect_eq "$STATUS:$PICKED" "0:3380FF" "a colour picked"
 
 # Halves round up; values outside 0-1 clamp.
-echo "colour 0.5 -0.25 1.5" >"$ANSWER"
+answer colour 0.5 -0.25 1.5
 pick_offscreen
 expect_eq "$STATUS:$PICKED" "0:8000FF" "a colour rounded and clamped"
 
-echo "cancel" >"$ANSWER"
+answer cancel
 pick_offscreen
 expect_eq "$STATUS:$PICKED:$ERRORS" "1::" "a cancel"
 
-echo "error" >"$ANSWER"
+answer error
 pick_offscreen
 expect_not_available "the picker failing"
 
-echo "nothing" >"$ANSWER"
+answer nothing
 pick_offscreen
 expect_not_available "a success without a colour"
 
 # An X11 program in a Wayland session cannot read other programs' windows: it asks the portal.
-echo "colour 0.0 0.2 0.4" >"$ANSWER"
+answer colour 0.0 0.2 0.4
 pick XDG_SESSION_TYPE=wayland
 expect_eq "$STATUS:$PICKED" "0:003366" "on X11 inside a Wayland session"
 

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # The program under a real Wayland compositor, sway, used as a person would: typing, the
-# clipboard, dragging, the picture buttons, the modal About window, the links and scale 2.
-# Usage: sway.sh PROGRAM VIRTUAL_POINTER DESKTOP_ID SITE_URL AUTHOR_EMAIL
+# clipboard, dragging, the picture buttons, the modal About window, the links, picking through
+# the desktop portal and scale 2.
+# Usage: sway.sh PROGRAM VIRTUAL_POINTER DESKTOP_ID SITE_URL AUTHOR_EMAIL PORTAL_BACKEND
 source "$(dirname "$0")/swaylib.sh"
 SITE=$4
 EMAIL=$5
+PORTAL_BACKEND=$6
+PICK=("$WORK/tintora" --pick --print)
 
 # Clicks a point of the About window, in its own pixels.
 about_click_at() {
@@ -149,10 +152,45 @@ click_at 40 91
 keyboard 200
 expect_eq "$(copy_code)" "FF80C8" "code after typing 200 into blue"
 
+# A whole code another program put on the clipboard pastes into the code field and sets all
+# three fields; a text the program does not take for a colour changes nothing.
+offer_clipboard "#1e90ff"
+click_at 200 121
+keyboard -M ctrl v -m ctrl
+expect_eq "$(copy_code)" "1E90FF" "code after pasting #1e90ff"
+expect_eq "$(copy_field 40 91)" "255" "blue field after pasting #1e90ff"
+expect_eq "$(pixel_at 56 121)" "30,144,255" "swatch colour after pasting #1e90ff"
+offer_clipboard "rgba(1,2,3,0.5)"
+click_at 200 121
+keyboard -M ctrl v -m ctrl
+expect_eq "$(copy_code)" "1E90FF" "code after pasting rgba(1,2,3,0.5)"
+
 # Pressing and releasing close ends the program.
 click_at 233 10
 wait_for_exit
 expect_eq "$EXIT_STATUS" "0" "exit status after the close button"
+
+# Picking goes to the desktop portal, whose picker is the compositor's; the test backend
+# answers in its place. Once, then cancelled, from the command line; then with Ctrl+P.
+start_portal_session "$PORTAL_BACKEND"
+answer colour 0.2 0.5 1
+pick QT_QPA_PLATFORM=wayland
+expect_eq "$STATUS:$PICKED" "0:3380FF" "exit status and output of --pick --print"
+answer cancel
+pick QT_QPA_PLATFORM=wayland
+expect_eq "$STATUS:$PICKED:$ERRORS" "1::" \
+    "exit status, output and error output of --pick --print cancelled"
+start_app
+answer colour 0.8 0.2 0.4
+keyboard -M ctrl p -m ctrl
+for _ in $(seq 10); do
+    code=$(copy_code)
+    [ "$code" = "CC3366" ] && break
+done
+expect_eq "$code" "CC3366" "code after picking with Ctrl+P"
+click_at 233 10
+wait_for_exit
+expect_eq "$EXIT_STATUS" "0" "exit status after picking"
 
 # At display scale 2 the window keeps its size in layout pixels, its buffer has twice as many
 # and every glyph pixel is a whole 2 x 2 block.

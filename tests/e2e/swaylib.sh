@@ -1,12 +1,14 @@
 # Shared by the end-to-end tests under Wayland: the real program in a private headless sway,
 # driven as a person would, with a virtual keyboard (wtype) and a virtual pointer
-# (tests/wayland). Source it with the program, the virtual pointer and the desktop id.
+# (tests/wayland), and the desktop portal's service for picking (portallib.sh). Source it with
+# the program, the virtual pointer and the desktop id.
 #
 # sway refuses to run as root, so a root caller (as CI is) runs sway, the program and every
 # tool that talks to them as a throw-away user. They see copies of the program and the pointer
 # in a folder of the test's own, and a runtime folder of their own.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/portallib.sh"
 # What the test makes, the test user must be able to read.
 umask 022
 
@@ -28,6 +30,7 @@ SWAY_PID=
 APP_PID=
 CLIPBOARD_PID=
 POINTER_DEVICE_PID=
+BUS_PID=
 X=0
 Y=0
 WIDTH=0
@@ -64,8 +67,9 @@ stop_session() {
         grep -v '^\[' "$WORK/app.log" | tail -n 40 || true
     fi
     stop_pointer
+    stop_portal_services
     local pid
-    for pid in $CLIPBOARD_PID $APP_PID $SWAY_PID; do
+    for pid in $CLIPBOARD_PID $APP_PID $BUS_PID $SWAY_PID; do
         kill "$pid" 2>/dev/null || true
     done
     wait 2>/dev/null || true
@@ -136,6 +140,24 @@ EOF
             AS_USER+=(WAYLAND_DISPLAY="${socket##*/}")
         fi
     done
+}
+
+# Starts a session bus of the session's own, with the desktop portal's service and the test
+# backend (given) on it, for the programs started from now on; answer says what the backend
+# answers.
+start_portal_session() { # backend
+    install -m 755 "$1" "$WORK/portalbackend"
+    install -m 644 "$PORTAL_FILES/session.conf" "$WORK/session.conf"
+    "${AS_USER[@]}" dbus-daemon --nofork --config-file="$WORK/session.conf" \
+        --address="unix:path=$WORK/runtime/bus" >"$WORK/bus.log" 2>&1 &
+    BUS_PID=$!
+    AS_USER+=(DBUS_SESSION_BUS_ADDRESS="unix:path=$WORK/runtime/bus")
+    AS_PICKER=("${AS_USER[@]}")
+    mkdir "$WORK/portal"
+    prepare_portal "$WORK/portal"
+    wait_for_owner org.freedesktop.DBus
+    start_backend "$WORK/portalbackend"
+    start_portal "$WORK/portal/portals"
 }
 
 # Starts the program, logging its Wayland requests, and waits for its main window; sets X, Y,
@@ -294,18 +316,23 @@ clear_clipboard() {
     as_user wl-copy --clear
 }
 
-# Clicks the code field, copies it and prints what the clipboard then holds.
-copy_code() {
+# Clicks a field at a point of the main window, copies it and prints what the clipboard then
+# holds.
+copy_field() { # x y
     clear_clipboard
-    click_at 200 121
+    click_at "$1" "$2"
     keyboard -M ctrl c -m ctrl
-    local code=
+    local text=
     for _ in $(seq 30); do
-        code=$(clipboard)
-        [ -n "$code" ] && break
+        text=$(clipboard)
+        [ -n "$text" ] && break
         sleep 0.1
     done
-    echo "$code"
+    echo "$text"
+}
+
+copy_code() {
+    copy_field 200 121
 }
 
 # Takes a screenshot of the main window into SHOT, at the output's scale.
