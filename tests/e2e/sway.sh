@@ -58,6 +58,22 @@ for distance in "60 40" "-90 25"; do
     echo "ok: a drag of $dx,$dy moved the window by $moved"
 done
 
+# A drag with the right or the middle button moves it too, and ends with that button's release.
+for drag in "right 40 30" "middle -40 -30"; do
+    read -r button dx dy <<<"$drag"
+    start_x=$X
+    start_y=$Y
+    drag $((X + 120)) $((Y + 170)) "$dx" "$dy" "$button"
+    read_position
+    moved="$((X - start_x)),$((Y - start_y))"
+    [ "$moved" = "$dx,$dy" ] || [ "$moved" = "$((dx - 1)),$((dy - 1))" ] ||
+        fail "the window moved by $moved for a drag of $dx,$dy with the $button button"
+    pointer by 100 100
+    sleep 0.3
+    read_position
+    expect_eq "$((X - start_x)),$((Y - start_y))" "$moved" "place after the $button button is up"
+done
+
 # A drag inside a slider moves the slider only.
 start_x=$X
 start_y=$Y

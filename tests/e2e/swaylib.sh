@@ -272,17 +272,17 @@ click_at() {
 
 # Drags from a point of the layout by dx,dy. The program hands the drag to the compositor on
 # the first motion, a single pixel, and the compositor moves the window from there on.
-drag() { # x y dx dy
-    local moves
+drag() { # x y dx dy [button]
+    local moves button=${5:-left}
     moves=$(requests 'xdg_toplevel@[0-9]*\.move(')
     pointer move "$1" "$2"
-    pointer press
+    pointer press "$button"
     pointer by 1 1
     wait_for_request 'xdg_toplevel@[0-9]*\.move(' "$moves" || fail "no move was asked for"
     sleep 0.1
     pointer by $(($3 - 1)) $(($4 - 1))
     sleep 0.2
-    pointer release
+    pointer release "$button"
     sleep 0.3
 }
 

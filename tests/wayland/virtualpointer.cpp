@@ -2,8 +2,8 @@
 // command a line:
 //   move X Y     to a point of the output layout, in logical pixels
 //   by DX DY     by a distance from where it is
-//   press        the left button down
-//   release      the left button up
+//   press [B]    a button down: left (the default), right or middle
+//   release [B]  that button up
 // Each command is answered with "ok" once the compositor has it. The device lives until the
 // input ends, so a press and its release come from the same pointer, as from a real mouse.
 //
@@ -73,7 +73,12 @@ bool send(zwlr_virtual_pointer_v1 *pointer, const std::string &line, std::uint32
         zwlr_virtual_pointer_v1_motion(pointer, now(), wl_fixed_from_double(dx),
                                        wl_fixed_from_double(dy));
     } else if (command == "press" || command == "release") {
-        zwlr_virtual_pointer_v1_button(pointer, now(), BTN_LEFT,
+        std::string name = "left";
+        words >> name;
+        const std::uint32_t button = name == "right"    ? BTN_RIGHT
+                                     : name == "middle" ? BTN_MIDDLE
+                                                        : BTN_LEFT;
+        zwlr_virtual_pointer_v1_button(pointer, now(), button,
                                        command == "press" ? WL_POINTER_BUTTON_STATE_PRESSED
                                                           : WL_POINTER_BUTTON_STATE_RELEASED);
     } else {
