@@ -8,13 +8,15 @@ BUILD_DIR := build
 SANITIZE_DIR := build-sanitize
 JOBS := 2
 
-.PHONY: run test bench package deps build build-sanitize
+.PHONY: run test bench package deps configure build build-sanitize
 
 deps:
 	@scripts/install-deps.sh
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
+
+build: configure
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 
 build-sanitize: deps
@@ -22,7 +24,8 @@ build-sanitize: deps
 		-DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 	cmake --build $(SANITIZE_DIR) -j$(JOBS)
 
-run: build
+run: configure
+	cmake --build $(BUILD_DIR) -j$(JOBS) --target tintora
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 		echo "No display found (neither DISPLAY nor WAYLAND_DISPLAY is set): run it under a virtual X server, e.g. scripts/with-x-session.sh $(BUILD_DIR)/src/tintora"; \
 		exit 1; \
