@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Measures TINTORA against the smallest Qt Widgets program: start-up to the first mapped window
-# and memory, over alternating rounds under a private X server; then the cost of one colour
-# change, in time and in instructions.
+# and to its first frame, what the kernel counted up to the map, and memory, over alternating
+# rounds under a private X server; then the cost of one colour change, in time and in
+# instructions.
 #   bench/run.sh BUILD_DIR [ROUNDS]
 set -euo pipefail
 build=$(cd "$1" && pwd)
-rounds=${2:-15}
+rounds=${2:-21}
 tintora=$build/src/tintora
 baseline=$build/bench/tintora-baseline
 firstmap=$build/bench/firstmap
@@ -20,6 +21,10 @@ results=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$results"' EXIT
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
+load() { cut -d' ' -f1-3 /proc/loadavg; }
+echo "$(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
+echo "Load average before: $(load)"
+
 # One warm-up each, then the two programs in turn, so that drift hits both alike.
 "$firstmap" "$tintora" >/dev/null 2>&1
 "$firstmap" "$baseline" >/dev/null 2>&1
@@ -27,39 +32,45 @@ for _ in $(seq "$rounds"); do
     "$firstmap" "$tintora" 2>/dev/null >>"$results/tintora"
     "$firstmap" "$baseline" 2>/dev/null >>"$results/baseline"
 done
+echo "Load average after:  $(load)"
 
-# column: 1 start-up ms, 2 RSS kB, 3 anonymous kB
+ratio() { awk -v t="$1" -v b="$2" 'BEGIN { if (b) printf "%.2f", t / b; else print "-" }'; }
 stats() { # file column -> median min max
     cut -d' ' -f"$2" "$1" | sort -g | awk '{ v[NR] = $1 } END {
         m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
         printf "%.1f %.1f %.1f", m, v[1], v[NR] }'
 }
+echo
 echo "Start-up and memory, $rounds rounds each (median, min, max)"
-printf '%-26s %28s %28s %8s\n' "" "TINTORA" "baseline" "ratio"
-for column in 1 2 3; do
-    case $column in
-        1) what="first window mapped (ms)" ;;
-        2) what="RSS (kB)" ;;
-        3) what="anonymous memory (kB)" ;;
-    esac
-    read -r tm tmin tmax <<<"$(stats "$results/tintora" $column)"
-    read -r bm bmin bmax <<<"$(stats "$results/baseline" $column)"
-    printf '%-26s %10s %8s %8s %10s %8s %8s %8.2f\n' "$what" "$tm" "$tmin" "$tmax" "$bm" "$bmin" \
-        "$bmax" "$(awk -v t="$tm" -v b="$bm" 'BEGIN { print t / b }')"
+printf '%-28s %28s %28s %8s\n' "" "TINTORA" "baseline" "ratio"
+# The columns firstmap prints, in its order.
+rows=("first window mapped (ms)" "first frame drawn (ms)" "RSS (kB)" "anonymous memory (kB)"
+    "minor page faults to map" "major page faults to map" "voluntary switches to map"
+    "CPU time to map (ms)")
+for column in "${!rows[@]}"; do
+    read -r tm tmin tmax <<<"$(stats "$results/tintora" $((column + 1)))"
+    read -r bm bmin bmax <<<"$(stats "$results/baseline" $((column + 1)))"
+    printf '%-28s %10s %8s %8s %10s %8s %8s %8s\n' "${rows[column]}" "$tm" "$tmin" "$tmax" \
+        "$bm" "$bmin" "$bmax" "$(ratio "$tm" "$bm")"
 done
 
-# Instructions from exec to half a second after the first map: the same on a busy machine.
+# Instructions do not drift with the machine's load: from exec to the request that maps the
+# window, and to half a second after the first frame.
 if command -v valgrind >/dev/null; then
-    count() {
-        "$firstmap" valgrind --tool=callgrind --callgrind-out-file="$results/callgrind" "$1" \
-            >/dev/null 2>&1
-        awk '/^summary:/ { print $2 }' "$results/callgrind"
+    count() { # program -> instructions to the map request, and in all
+        rm -f "$results"/callgrind*
+        "$firstmap" valgrind --tool=callgrind --dump-before=xcb_map_window \
+            --callgrind-out-file="$results/callgrind" "$1" >/dev/null 2>&1
+        awk '/^summary:/ { n[FILENAME] = $2 } END {
+            for (f in n) { total += n[f]; if (f ~ /\.1$/) map = n[f] }
+            print map / 1e6, total / 1e6 }' "$results"/callgrind*
     }
-    t=$(count "$tintora")
-    b=$(count "$baseline")
-    printf '%-26s %10.1f %17s %10.1f %17s %8.2f\n' "start-up (M instructions)" \
-        "$(awk -v n="$t" 'BEGIN { print n / 1e6 }')" "" "$(awk -v n="$b" 'BEGIN { print n / 1e6 }')" "" \
-        "$(awk -v t="$t" -v b="$b" 'BEGIN { print t / b }')"
+    read -r tmap tall <<<"$(count "$tintora")"
+    read -r bmap ball <<<"$(count "$baseline")"
+    printf '%-28s %10.1f %17s %10.1f %17s %8s\n' "M instructions to map" "$tmap" "" "$bmap" "" \
+        "$(ratio "$tmap" "$bmap")"
+    printf '%-28s %10.1f %17s %10.1f %17s %8s\n' "M instructions, all" "$tall" "" "$ball" "" \
+        "$(ratio "$tall" "$ball")"
 fi
 
 echo

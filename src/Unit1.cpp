@@ -8,6 +8,7 @@
 #include "services/colourpicker.h"
 #include "services/colourtransfer.h"
 #include "skin/windowcolour.h"
+#include "skin/windowfont.h"
 
 #include <QAction>
 #include <QApplication>
@@ -141,6 +142,7 @@ void TForm1::connectKeys()
 void TForm1::FormCreate()
 {
     Skin::setWindowColour(this);
+    setFont(Skin::windowFont());
 }
 
 void TForm1::SpinEdit1Change()

@@ -4,6 +4,7 @@
 #include "application.h"
 #include "buildsettings.h"
 #include "skin/windowcolour.h"
+#include "skin/windowfont.h"
 
 TForm2 *Form2 = nullptr;
 
@@ -72,6 +73,7 @@ void TForm2::showEvent(QShowEvent *event)
 void TForm2::FormCreate()
 {
     Skin::setWindowColour(this);
+    setFont(Skin::windowFont());
 }
 
 void TForm2::Image1MouseDown(QMouseEvent *event)

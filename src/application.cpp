@@ -5,7 +5,7 @@
 #include "controls/spinedittiming.h"
 #include "core/placement.h"
 #include "services/colourpicker.h"
-#include "skin/png.h"
+#include "skin/pixels.h"
 #include "skin/tooltiptiming.h"
 
 #include <QApplication>
@@ -30,7 +30,7 @@ void setUp(QApplication &app)
 void setIcon()
 {
     QApplication::setWindowIcon(
-        QPixmap::fromImage(Skin::readPng(QStringLiteral(":/skin/tintora.png"))));
+        QPixmap::fromImage(Skin::readPixels(QStringLiteral(":/skin/tintora.pixels"))));
 }
 
 void placeCentred(QWidget *window, const QRect &outer)

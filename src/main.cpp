@@ -3,6 +3,7 @@
 #include "application.h"
 #include "services/commandline.h"
 #include "services/displayconnection.h"
+#include "skin/windowfont.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -22,9 +23,16 @@ int main(int argc, char *argv[])
     if (options.pick && options.print)
         return Application::pickAndPrint();
 
+    // A new line edit is laid out once in the application's font before it takes its window's,
+    // so building the windows would load the desktop's font too, for nothing the first frame
+    // shows. They are built with the window font as the application's; the desktop's comes back
+    // for what is made later: tool tips, the loupe, message boxes.
+    const QFont desktopFont = QApplication::font();
+    QApplication::setFont(Skin::windowFont().resolve(desktopFont));
     TForm1 form1;
     TForm2 form2(&form1);
     Form2 = &form2;
+    QApplication::setFont(desktopFont);
     if (options.colour)
         form1.setColour(*options.colour);
 

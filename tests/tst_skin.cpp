@@ -5,6 +5,7 @@
 #include "skin/glyph.h"
 #include "skin/hotspotlabel.h"
 #include "skin/mouselabel.h"
+#include "skin/pixels.h"
 #include "skin/tooltiptiming.h"
 #include "testhelpers.h"
 
@@ -36,6 +37,8 @@ private slots:
     void programMetadata();
     void glyphsAreWholePixelBlocks_data();
     void glyphsAreWholePixelBlocks();
+    void picturesAreTheCommittedOnes_data();
+    void picturesAreTheCommittedOnes();
 
 private:
     QImage shot(const QRect &area) const { return m_form->grab(area).toImage(); }
@@ -253,6 +256,27 @@ void SkinTest::glyphsAreWholePixelBlocks()
             QVERIFY(pixel == ink || pixel.alpha() == 0);
         }
     }
+}
+
+void SkinTest::picturesAreTheCommittedOnes_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"main", "main@2x", "about", "about@2x", "tintora"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// The resources hold the pictures as pixels made at build time: they must be what assets/ has.
+void SkinTest::picturesAreTheCommittedOnes()
+{
+    QFETCH(QString, name);
+
+    QImage shown = Skin::readPixels(QStringLiteral(":/skin/%1.pixels").arg(name));
+    const QImage committed(QStringLiteral(ASSETS_DIR "/%1.png").arg(name));
+    QVERIFY(!shown.isNull());
+    QVERIFY(!committed.isNull());
+    // Read from a file, a "@2x" picture has its scale set; SkinPicture sets it on the pixels.
+    shown.setDevicePixelRatio(committed.devicePixelRatio());
+    QCOMPARE(shown, committed.convertToFormat(shown.format()));
 }
 
 int main(int argc, char *argv[])

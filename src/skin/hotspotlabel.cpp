@@ -3,9 +3,15 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+void HotSpotLabel::setSpaces(int count)
+{
+    m_spaces = count;
+    updateGeometry();
+}
+
 QSize HotSpotLabel::sizeHint() const
 {
-    return {3 * int(text().size()), 13};
+    return {3 * m_spaces, 13};
 }
 
 void HotSpotLabel::paintEvent(QPaintEvent *)

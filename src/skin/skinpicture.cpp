@@ -1,6 +1,6 @@
 #include "skinpicture.h"
 
-#include "png.h"
+#include "pixels.h"
 
 void SkinPicture::setSource(const QString &source)
 {
@@ -24,8 +24,9 @@ void SkinPicture::load()
     QString path = m_source;
     if (scale == 2)
         path.insert(path.lastIndexOf(u'.'), QStringLiteral("@2x"));
-    QPixmap picture = QPixmap::fromImage(Skin::readPng(path));
+    // The scale is set on the image: set on the pixmap, it would copy the pixels.
+    QImage picture = Skin::readPixels(path);
     picture.setDevicePixelRatio(scale);
-    setPixmap(picture);
+    setPixmap(QPixmap::fromImage(std::move(picture)));
     m_loadedScale = scale;
 }

@@ -14,7 +14,7 @@ public:
     using MouseLabel::MouseLabel;
 
     QString source() const { return m_source; }
-    // The 1x picture, e.g. ":/skin/main.png"; its 2x twin is "main@2x.png" beside it.
+    // The 1x picture, e.g. ":/skin/main.pixels"; its 2x twin is "main@2x.pixels" beside it.
     void setSource(const QString &source);
 
 protected:
