@@ -21,8 +21,9 @@ QImage readPixels(const QString &path)
         return {};
     const uchar *pixels = resource.data() + sizeof header;
     const QImage image(pixels, int(width), int(height), QImage::Format(format));
-    // QImage wants its rows on 32-bit boundaries. They are where every picture's size is a
-    // multiple of four and the compiler aligns the resource data, as the x86-64 ABI has it.
+    // QImage wants its rows on 32-bit boundaries. They are there: every picture's size is a
+    // multiple of four, and rcc's data array is aligned as the x86-64 ABI asks. Elsewhere they
+    // may not be, and are copied.
     if (reinterpret_cast<quintptr>(pixels) % alignof(quint32) != 0)
         return image.copy();
     return image;
