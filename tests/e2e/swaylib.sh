@@ -17,6 +17,16 @@ if ! command -v sway >/dev/null; then
     exit 77
 fi
 
+# Wayland clients share pictures through POSIX shared memory, which the test user creates in
+# /dev/shm. A bare chroot has only its host's /dev, where that folder is root's: the test then
+# goes on in a mount namespace of its own, with a /dev/shm for everyone.
+if [ "$(id -u)" -eq 0 ] && [ -z "${TINTORA_PRIVATE_SHM:-}" ] &&
+    [ "$(stat -c %a /dev/shm)" != 1777 ]; then
+    exec env TINTORA_PRIVATE_SHM=1 unshare --mount --propagation unchanged -- bash -c \
+        'mount --make-rslave /dev && mount -t tmpfs -o mode=1777 tmpfs /dev/shm &&
+         exec "$0" "$@"' "$0" "$@"
+fi
+
 APP_ID=$3
 TEST_USER=tintora-test
 WORK=$(mktemp -d /tmp/tintora-sway.XXXXXX)
