@@ -38,6 +38,17 @@ background_block() {
     echo "$(file_pixel "$picture" $x $y) $(file_pixel "$picture" $((x + 1)) $y) $(file_pixel "$picture" $x $((y + 1))) $(file_pixel "$picture" $((x + 1)) $((y + 1)))"
 }
 
+# Reads the window's place again and checks that a drag of dx,dy from start-x,start-y moved it
+# so: exactly, or by one pixel less each way where the window manager or compositor took over
+# after the drag's first motion of one pixel. Sets MOVED.
+expect_moved_by() { # dx dy start-x start-y what
+    read_position
+    MOVED="$((X - $3)),$((Y - $4))"
+    [ "$MOVED" = "$1,$2" ] || [ "$MOVED" = "$(($1 - 1)),$(($2 - 1))" ] ||
+        fail "$5: the window moved by $MOVED for a drag of $1,$2"
+    echo "ok: $5 moved the window by $MOVED"
+}
+
 # Puts a stand-in for the desktop's URL opener first on PATH; it notes each URL in OPENED.
 fake_url_opener() {
     FAKE_BIN=$(mktemp -d)

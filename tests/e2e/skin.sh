@@ -44,11 +44,7 @@ for drag in "60 40" "-90 25"; do
     sleep 0.2
     xdotool mouseup 1
     sleep 0.3
-    read_position
-    moved="$((X - start_x)),$((Y - start_y))"
-    [ "$moved" = "$dx,$dy" ] || [ "$moved" = "$((dx - 1)),$((dy - 1))" ] ||
-        fail "the window moved by $moved for a drag of $dx,$dy"
-    echo "ok: a drag of $dx,$dy moved the window by $moved"
+    expect_moved_by "$dx" "$dy" "$start_x" "$start_y" "a drag of $dx,$dy"
 done
 
 # A drag inside a slider moves the slider only.

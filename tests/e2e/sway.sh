@@ -51,11 +51,7 @@ for distance in "60 40" "-90 25"; do
     start_x=$X
     start_y=$Y
     drag $((X + 120)) $((Y + 170)) "$dx" "$dy"
-    read_position
-    moved="$((X - start_x)),$((Y - start_y))"
-    [ "$moved" = "$dx,$dy" ] || [ "$moved" = "$((dx - 1)),$((dy - 1))" ] ||
-        fail "the window moved by $moved for a drag of $dx,$dy"
-    echo "ok: a drag of $dx,$dy moved the window by $moved"
+    expect_moved_by "$dx" "$dy" "$start_x" "$start_y" "a drag of $dx,$dy"
 done
 
 # A drag with the right or the middle button moves it too, and ends with that button's release.
@@ -64,14 +60,11 @@ for drag in "right 40 30" "middle -40 -30"; do
     start_x=$X
     start_y=$Y
     drag $((X + 120)) $((Y + 170)) "$dx" "$dy" "$button"
-    read_position
-    moved="$((X - start_x)),$((Y - start_y))"
-    [ "$moved" = "$dx,$dy" ] || [ "$moved" = "$((dx - 1)),$((dy - 1))" ] ||
-        fail "the window moved by $moved for a drag of $dx,$dy with the $button button"
+    expect_moved_by "$dx" "$dy" "$start_x" "$start_y" "a drag with the $button button"
     pointer by 100 100
     sleep 0.3
     read_position
-    expect_eq "$((X - start_x)),$((Y - start_y))" "$moved" "place after the $button button is up"
+    expect_eq "$((X - start_x)),$((Y - start_y))" "$MOVED" "place after the $button button is up"
 done
 
 # A drag inside a slider moves the slider only.
