@@ -5,7 +5,7 @@
 #include "application.h"
 #include "buildsettings.h"
 #include "controls/colourmenu.h"
-#include "services/colourpicker.h"
+#include "picking/colourpicker.h"
 #include "services/colourtransfer.h"
 #include "skin/windowcolour.h"
 #include "skin/windowfont.h"

@@ -4,7 +4,7 @@
 #include "buildsettings.h"
 #include "controls/spinedittiming.h"
 #include "core/placement.h"
-#include "services/colourpicker.h"
+#include "picking/colourpicker.h"
 #include "skin/pixels.h"
 #include "skin/tooltiptiming.h"
 

@@ -1,7 +1,7 @@
 #include "colourpicker.h"
 
-#include "portalpicker.h"
-#include "screenpicker.h"
+#include "portal/portalpicker.h"
+#include "x11/screenpicker.h"
 
 #include <QGuiApplication>
 
