@@ -1,7 +1,7 @@
 // The cost of one colour change as the user makes it, repaint included: a slider step and a
 // typed digit. Run with -callgrind for instruction counts that do not drift with machine load.
 #include "Unit1.h"
-#include "application.h"
+#include "shell/startup.h"
 #include "controls/spinedit.h"
 #include "controls/trackbar.h"
 
@@ -72,7 +72,7 @@ void UpdateBench::typedDigit()
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    Application::setUp(app);
+    Startup::setUp(app);
     UpdateBench bench;
     return QTest::qExec(&bench, argc, argv);
 }

@@ -2,13 +2,13 @@
 #include "ui_Unit1.h"
 
 #include "Unit2.h"
-#include "application.h"
 #include "buildsettings.h"
 #include "controls/colourmenu.h"
+#include "core/qtcolour.h"
 #include "picking/colourpicker.h"
 #include "services/colourtransfer.h"
-#include "skin/windowcolour.h"
-#include "skin/windowfont.h"
+#include "shell/windows.h"
+#include "skin/windowskin.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,7 +21,6 @@ TForm1::TForm1(QWidget *parent)
       BrowseURL1(QUrl(QString::fromLatin1(BuildSettings::siteUrl)))
 {
     ui->setupUi(this);
-    setWindowFlag(Qt::FramelessWindowHint);
     m_closeButton = std::make_unique<PictureButton>(ui->Image2, ui->Image3, Skin::Glyph::Close);
     m_minimiseButton =
         std::make_unique<PictureButton>(ui->Image4, ui->Image5, Skin::Glyph::Minimise);
@@ -141,8 +140,7 @@ void TForm1::connectKeys()
 
 void TForm1::FormCreate()
 {
-    Skin::setWindowColour(this);
-    setFont(Skin::windowFont());
+    Skin::dressWindow(this);
 }
 
 void TForm1::SpinEdit1Change()
@@ -252,7 +250,7 @@ void TForm1::Image4MouseUp()
 
 void TForm1::Image4Click()
 {
-    Application::minimise();
+    Windows::minimiseAll();
 }
 
 void TForm1::Image6MouseDown()
@@ -316,13 +314,10 @@ void TForm1::updateChannel(SpinEdit *field, TrackBar *slider)
     if (field->value() < field->minValue())
         field->setValue(field->minValue());
 
-    ui->Edit1->setText(QString::fromStdString(
-        Colour::webCode(ui->SpinEdit1->value(), ui->SpinEdit2->value(), ui->SpinEdit3->value())));
+    ui->Edit1->setText(QString::fromStdString(Colour::webCode(colour())));
     slider->setValue(field->value());
 
-    const std::uint32_t colour =
-        Colour::colourValue(ui->SpinEdit1->value(), ui->SpinEdit2->value(), ui->SpinEdit3->value());
     QPalette swatch = ui->Panel1->palette();
-    swatch.setColor(QPalette::Window, QColor(colour & 0xFF, (colour >> 8) & 0xFF, colour >> 16));
+    swatch.setColor(QPalette::Window, Colour::toQColor(colour()));
     ui->Panel1->setPalette(swatch);
 }

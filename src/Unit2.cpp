@@ -1,10 +1,9 @@
 #include "Unit2.h"
 #include "ui_Unit2.h"
 
-#include "application.h"
 #include "buildsettings.h"
-#include "skin/windowcolour.h"
-#include "skin/windowfont.h"
+#include "shell/windows.h"
+#include "skin/windowskin.h"
 
 TForm2 *Form2 = nullptr;
 
@@ -32,7 +31,6 @@ TForm2::TForm2(QWidget *parent)
       BrowseURL2(mailtoUrl(QString::fromLatin1(BuildSettings::authorEmail)))
 {
     ui->setupUi(this);
-    setWindowFlag(Qt::FramelessWindowHint);
     m_closeButton = std::make_unique<PictureButton>(ui->Image2, ui->Image3, Skin::Glyph::Close);
     m_minimiseButton =
         std::make_unique<PictureButton>(ui->Image4, ui->Image5, Skin::Glyph::Minimise);
@@ -51,16 +49,21 @@ TForm2::TForm2(QWidget *parent)
     ui->Label2->setAccessibleName(BrowseURL1.title());
     ui->Label4->setAccessibleName(BrowseURL1.title());
     FormCreate();
+    Form2 = this;
 }
 
-TForm2::~TForm2() = default;
+TForm2::~TForm2()
+{
+    if (Form2 == this)
+        Form2 = nullptr;
+}
 
 // The first showing covers the main window; later ones keep wherever the window was put. The
 // addresses are laid out then too, not at start-up, when this window is not needed yet.
 void TForm2::showEvent(QShowEvent *event)
 {
     if (!m_shownBefore) {
-        Application::placeCentred(this, parentWidget()->geometry());
+        Windows::placeCentred(this, parentWidget()->geometry());
         showAddress(ui->EmailText, BrowseURL2.url().path());
         showAddress(ui->SiteText, BrowseURL1.url().host());
         m_shownBefore = true;
@@ -72,8 +75,7 @@ void TForm2::showEvent(QShowEvent *event)
 
 void TForm2::FormCreate()
 {
-    Skin::setWindowColour(this);
-    setFont(Skin::windowFont());
+    Skin::dressWindow(this);
 }
 
 void TForm2::Image1MouseDown(QMouseEvent *event)
@@ -108,7 +110,7 @@ void TForm2::Image4MouseUp()
 
 void TForm2::Image4Click()
 {
-    Application::minimise();
+    Windows::minimiseAll();
 }
 
 void TForm2::Label1Click()

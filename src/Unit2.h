@@ -51,5 +51,5 @@ private:
     bool m_shownBefore = false;
 };
 
-// The one About window, created at start-up.
+// The one About window: each TForm2 publishes itself here when made and withdraws when destroyed.
 extern TForm2 *Form2;

@@ -1,8 +1,10 @@
 #include "Unit1.h"
 #include "Unit2.h"
-#include "application.h"
 #include "services/commandline.h"
 #include "services/displayconnection.h"
+#include "services/scriptoutput.h"
+#include "shell/startup.h"
+#include "shell/windows.h"
 #include "skin/windowfont.h"
 
 #include <QApplication>
@@ -19,9 +21,9 @@ int main(int argc, char *argv[])
     DisplayConnection::expectConnection();
     QApplication app(argc, argv);
     DisplayConnection::connected();
-    Application::setUp(app);
+    Startup::setUp(app);
     if (options.pick && options.print)
-        return Application::pickAndPrint();
+        return ScriptOutput::pickAndPrint();
 
     // A new line edit is laid out once in the application's font before it takes its window's,
     // so building the windows would load the desktop's font too, for nothing the first frame
@@ -30,20 +32,19 @@ int main(int argc, char *argv[])
     const QFont desktopFont = QApplication::font();
     QApplication::setFont(Skin::windowFont().resolve(desktopFont));
     TForm1 form1;
-    TForm2 form2(&form1);
-    Form2 = &form2;
+    const TForm2 form2(&form1);
     QApplication::setFont(desktopFont);
     if (options.colour)
         form1.setColour(*options.colour);
 
-    Application::placeCentred(&form1, form1.screen()->geometry());
+    Windows::placeCentred(&form1, form1.screen()->geometry());
     form1.show();
-    QTimer::singleShot(0, &Application::setIcon);
+    QTimer::singleShot(0, &Startup::setIcon);
     if (options.pick)
         form1.PickColour();
 
     const int exitStatus = app.exec();
     if (options.print)
-        Application::printCode(form1.colour());
+        ScriptOutput::printCode(form1.colour());
     return exitStatus;
 }

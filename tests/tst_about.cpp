@@ -1,7 +1,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
-#include "application.h"
 #include "buildsettings.h"
+#include "shell/startup.h"
 #include "skin/hotspotlabel.h"
 #include "testhelpers.h"
 
@@ -19,6 +19,8 @@ class AboutTest : public QObject
 private slots:
     void init();
     void cleanup();
+
+    void publishedWhileItLives();
 
     void firstShowingCoversTheMainWindow_data();
     void firstShowingCoversTheMainWindow();
@@ -38,14 +40,20 @@ void AboutTest::init()
 {
     m_form = std::make_unique<TForm1>();
     m_about = std::make_unique<TForm2>(m_form.get());
-    Form2 = m_about.get();
 }
 
 void AboutTest::cleanup()
 {
-    Form2 = nullptr;
     m_about.reset();
     m_form.reset();
+}
+
+// F1 and the About button reach the window through Form2, with no wiring by whoever made it.
+void AboutTest::publishedWhileItLives()
+{
+    QCOMPARE(Form2, m_about.get());
+    m_about.reset();
+    QCOMPARE(Form2, nullptr);
 }
 
 void AboutTest::firstShowingCoversTheMainWindow_data()
@@ -215,7 +223,7 @@ void AboutTest::keyboardOpensFollowsAndCloses()
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    Application::setUp(app);
+    Startup::setUp(app);
     AboutTest test;
     return QTest::qExec(&test, argc, argv);
 }

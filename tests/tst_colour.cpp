@@ -11,8 +11,6 @@ private slots:
     void webCode();
     void colourValue_data();
     void colourValue();
-    void readFieldValue_data();
-    void readFieldValue();
 };
 
 void ColourTest::webCode_data()
@@ -36,7 +34,7 @@ void ColourTest::webCode()
     QFETCH(int, green);
     QFETCH(int, blue);
     QFETCH(QString, code);
-    QCOMPARE(QString::fromStdString(Colour::webCode(red, green, blue)), code);
+    QCOMPARE(QString::fromStdString(Colour::webCode({red, green, blue})), code);
 }
 
 void ColourTest::colourValue_data()
@@ -60,40 +58,7 @@ void ColourTest::colourValue()
     QFETCH(int, green);
     QFETCH(int, blue);
     QFETCH(uint, value);
-    QCOMPARE(Colour::colourValue(red, green, blue), value);
-}
-
-void ColourTest::readFieldValue_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("value");
-
-    QTest::newRow("plain") << "128" << 128;
-    QTest::newRow("zero") << "0" << 0;
-    QTest::newRow("leading zeros") << "007" << 7;
-    QTest::newRow("plus sign") << "+12" << 12;
-    QTest::newRow("minus sign") << "-7" << -7;
-    QTest::newRow("above the range") << "300" << 300;
-    QTest::newRow("empty") << "" << 0;
-    QTest::newRow("lone minus") << "-" << 0;
-    QTest::newRow("lone plus") << "+" << 0;
-    QTest::newRow("decimal point") << "1.5" << 0;
-    QTest::newRow("decimal comma") << "1,5" << 0;
-    QTest::newRow("letters") << "12a" << 0;
-    QTest::newRow("space") << " 12" << 0;
-    QTest::newRow("two signs") << "--1" << 0;
-    QTest::newRow("largest int") << "2147483647" << 2147483647;
-    QTest::newRow("smallest int") << "-2147483648" << int(-2147483648LL);
-    QTest::newRow("beyond 32 bits saturates up") << "99999999999" << 2147483647;
-    QTest::newRow("far beyond 64 bits saturates up") << QString(40, u'9') << 2147483647;
-    QTest::newRow("beyond 32 bits saturates down") << "-99999999999" << int(-2147483648LL);
-}
-
-void ColourTest::readFieldValue()
-{
-    QFETCH(QString, text);
-    QFETCH(int, value);
-    QCOMPARE(Colour::readFieldValue(text.toStdString(), 0), value);
+    QCOMPARE(Colour::colourValue({red, green, blue}), value);
 }
 
 QTEST_APPLESS_MAIN(ColourTest)

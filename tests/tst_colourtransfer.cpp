@@ -56,7 +56,6 @@ void ColourTransferTest::init()
 {
     m_form = std::make_unique<TForm1>();
     m_about = std::make_unique<TForm2>(m_form.get());
-    Form2 = m_about.get();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     m_form->setColour({255, 128, 0});
@@ -64,7 +63,6 @@ void ColourTransferTest::init()
 
 void ColourTransferTest::cleanup()
 {
-    Form2 = nullptr;
     m_about.reset();
     m_form.reset();
 }

@@ -1,8 +1,8 @@
 #include "Unit1.h"
-#include "application.h"
-#include "core/colour.h"
 #include "controls/spinedit.h"
 #include "controls/trackbar.h"
+#include "core/colour.h"
+#include "shell/startup.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -332,8 +332,8 @@ void MainWindowTest::randomUserActionsKeepEverythingInStep()
         }
 
         const int r = field(1)->value(), g = field(2)->value(), b = field(3)->value();
-        QCOMPARE(code()->text(), QString::fromStdString(Colour::webCode(r, g, b)));
-        const std::uint32_t colour = Colour::colourValue(r, g, b);
+        QCOMPARE(code()->text(), QString::fromStdString(Colour::webCode({r, g, b})));
+        const std::uint32_t colour = Colour::colourValue({r, g, b});
         QCOMPARE(swatch()->palette().color(QPalette::Window),
                  QColor(colour & 0xFF, (colour >> 8) & 0xFF, colour >> 16));
         for (int c = 1; c <= 3; ++c) {
@@ -347,7 +347,7 @@ void MainWindowTest::randomUserActionsKeepEverythingInStep()
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    Application::setUp(app);
+    Startup::setUp(app);
     MainWindowTest test;
     return QTest::qExec(&test, argc, argv);
 }

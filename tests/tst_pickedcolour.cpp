@@ -10,7 +10,7 @@ namespace {
 
 QByteArray codeOf(const Colour::Rgb &colour)
 {
-    return QByteArray::fromStdString(Colour::webCode(colour.red, colour.green, colour.blue));
+    return QByteArray::fromStdString(Colour::webCode(colour));
 }
 
 } // namespace

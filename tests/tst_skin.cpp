@@ -1,7 +1,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
-#include "application.h"
 #include "buildsettings.h"
+#include "shell/startup.h"
 #include "skin/glyph.h"
 #include "skin/hotspotlabel.h"
 #include "skin/mouselabel.h"
@@ -51,7 +51,6 @@ void SkinTest::init()
 {
     m_form = std::make_unique<TForm1>();
     m_about = std::make_unique<TForm2>(m_form.get());
-    Form2 = m_about.get();
     m_form->move(100, 100);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
@@ -59,7 +58,6 @@ void SkinTest::init()
 
 void SkinTest::cleanup()
 {
-    Form2 = nullptr;
     m_about.reset();
     m_form.reset();
 }
@@ -223,7 +221,7 @@ void SkinTest::programMetadata()
     QCOMPARE(QApplication::applicationDisplayName(), "TINTORA");
     QCOMPARE(QApplication::applicationVersion(), "1.0.0.1");
     QCOMPARE(QApplication::organizationName(), "Ochrewick Studio");
-    Application::setIcon();
+    Startup::setIcon();
     QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(48, 48)});
 }
 
@@ -282,7 +280,7 @@ void SkinTest::picturesAreTheCommittedOnes()
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    Application::setUp(app);
+    Startup::setUp(app);
     SkinTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,5 +1,5 @@
-#include "application.h"
 #include "controls/spinedit.h"
+#include "shell/startup.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -243,7 +243,7 @@ void SpinEditTest::heldArrowRepeatTiming()
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    Application::setUp(app);
+    Startup::setUp(app);
     SpinEditTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -12,9 +12,9 @@ void ColourMenu::popup(const QPoint &globalPosition, const Colour::Rgb &colour)
 {
     if (!m_menu)
         build();
-    const std::array<std::string, 4> forms = {
-        Colour::webCode(colour.red, colour.green, colour.blue), Colour::hashCode(colour),
-        Colour::rgbFunction(colour), Colour::hslFunction(colour)};
+    const std::array<std::string, 4> forms = {Colour::webCode(colour), Colour::hashCode(colour),
+                                              Colour::rgbFunction(colour),
+                                              Colour::hslFunction(colour)};
     for (std::size_t i = 0; i < forms.size(); ++i) {
         const QString form = QString::fromStdString(forms[i]);
         m_copyItems[i]->setText(QStringLiteral("Копировать %1").arg(form));

@@ -1,7 +1,7 @@
 #include "spinedit.h"
 
 #include "clickablelineedit.h"
-#include "core/colour.h"
+#include "core/fieldtext.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -19,19 +19,20 @@ SpinEdit::SpinEdit(QWidget *parent) : QAbstractSpinBox(parent)
 
 int SpinEdit::value() const
 {
-    return Colour::readFieldValue(text().toStdString(), m_minValue);
+    return FieldText::readValue(text().toStdString(), m_minValue);
 }
 
 void SpinEdit::setValue(int value)
 {
-    const QString newText = QString::number(Colour::clampValue(value, m_minValue, m_maxValue));
+    const QString newText = QString::number(FieldText::clampValue(value, m_minValue, m_maxValue));
     if (newText != text())
         lineEdit()->setText(newText);
 }
 
 void SpinEdit::stepBy(int steps)
 {
-    setValue(Colour::clampValue(static_cast<long long>(value()) + steps, m_minValue, m_maxValue));
+    setValue(
+        FieldText::clampValue(static_cast<long long>(value()) + steps, m_minValue, m_maxValue));
 }
 
 // A screen reader following the focus speaks the new value.
@@ -106,7 +107,7 @@ void SpinEdit::focusInEvent(QFocusEvent *event)
 void SpinEdit::focusOutEvent(QFocusEvent *event)
 {
     const int current = value();
-    if (Colour::clampValue(current, m_minValue, m_maxValue) != current)
+    if (FieldText::clampValue(current, m_minValue, m_maxValue) != current)
         setValue(current);
     QAbstractSpinBox::focusOutEvent(event);
 }

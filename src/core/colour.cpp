@@ -1,50 +1,23 @@
 #include "colour.h"
 
-#include <algorithm>
-#include <climits>
-
 namespace Colour {
 
-int readFieldValue(std::string_view text, int minValue)
-{
-    const bool negative = !text.empty() && text.front() == '-';
-    if (!text.empty() && (text.front() == '-' || text.front() == '+'))
-        text.remove_prefix(1);
-    if (text.empty())
-        return minValue;
-
-    long long magnitude = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return minValue;
-        magnitude = std::min(magnitude * 10 + (c - '0'), static_cast<long long>(INT_MAX) + 1);
-    }
-    return static_cast<int>(std::clamp(negative ? -magnitude : magnitude,
-                                       static_cast<long long>(INT_MIN),
-                                       static_cast<long long>(INT_MAX)));
-}
-
-int clampValue(long long value, int minValue, int maxValue)
-{
-    return static_cast<int>(std::clamp<long long>(value, minValue, maxValue));
-}
-
-std::string webCode(int red, int green, int blue)
+std::string webCode(Rgb rgb)
 {
     static constexpr char digits[] = "0123456789ABCDEF";
     std::string code;
-    for (const int channel : {red, green, blue}) {
+    for (const int channel : {rgb.red, rgb.green, rgb.blue}) {
         code += digits[(channel >> 4) & 0xF];
         code += digits[channel & 0xF];
     }
     return code;
 }
 
-std::uint32_t colourValue(int red, int green, int blue)
+std::uint32_t colourValue(Rgb rgb)
 {
-    return (static_cast<std::uint32_t>(red) & 0xFF) |
-           ((static_cast<std::uint32_t>(green) & 0xFF) << 8) |
-           ((static_cast<std::uint32_t>(blue) & 0xFF) << 16);
+    return (static_cast<std::uint32_t>(rgb.red) & 0xFF) |
+           ((static_cast<std::uint32_t>(rgb.green) & 0xFF) << 8) |
+           ((static_cast<std::uint32_t>(rgb.blue) & 0xFF) << 16);
 }
 
 } // namespace Colour

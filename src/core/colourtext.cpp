@@ -1,6 +1,7 @@
 #include "colourtext.h"
 
 #include "asciicase.h"
+#include "fieldtext.h"
 #include "namedcolours.h"
 
 #include <algorithm>
@@ -83,9 +84,9 @@ std::optional<int> readChannel(std::string_view &text)
         ++length;
     if (length == signLength)
         return std::nullopt;
-    const int value = readFieldValue(text.substr(0, length), 0);
+    const int value = FieldText::readValue(text.substr(0, length), 0);
     text.remove_prefix(length);
-    return clampValue(value, 0, 255);
+    return FieldText::clampValue(value, 0, 255);
 }
 
 enum class Separator { Comma, Blank };
@@ -169,7 +170,7 @@ std::optional<Rgb> readColourText(std::string_view text)
 
 std::string hashCode(Rgb rgb)
 {
-    return '#' + webCode(rgb.red, rgb.green, rgb.blue);
+    return '#' + webCode(rgb);
 }
 
 std::string rgbFunction(Rgb rgb)

@@ -1,10 +1,13 @@
 #include "colourpicker.h"
 
 #include "portal/portalpicker.h"
+#ifdef TINTORA_X11_PICKING
 #include "x11/screenpicker.h"
+#endif
 
 #include <QGuiApplication>
 
+#ifdef TINTORA_X11_PICKING
 namespace {
 
 // Inside a Wayland session an X11 program sees only its own windows and XWayland's black
@@ -16,6 +19,7 @@ bool inWaylandSession()
 }
 
 } // namespace
+#endif
 
 ColourPicker::ColourPicker(QObject *parent) : QObject(parent) {}
 
@@ -24,10 +28,13 @@ void ColourPicker::start()
     if (m_picking)
         return;
     m_picking = true;
-    if (QGuiApplication::platformName() == QLatin1String("xcb") && !inWaylandSession())
+#ifdef TINTORA_X11_PICKING
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && !inWaylandSession()) {
         run(new ScreenPicker(this));
-    else
-        run(new PortalPicker(this));
+        return;
+    }
+#endif
+    run(new PortalPicker(this));
 }
 
 template <typename Picker> void ColourPicker::run(Picker *picker)

@@ -1,6 +1,7 @@
 #include "colourtransfer.h"
 
 #include "core/colourtext.h"
+#include "core/qtcolour.h"
 
 #include <QClipboard>
 #include <QColor>
@@ -21,9 +22,9 @@ std::optional<Colour::Rgb> fromText(const QString &text)
 std::optional<Colour::Rgb> fromMimeData(const QMimeData *data)
 {
     if (data->hasColor()) {
-        const QColor colour = qvariant_cast<QColor>(data->colorData()).toRgb();
+        const QColor colour = qvariant_cast<QColor>(data->colorData());
         if (colour.isValid())
-            return Colour::Rgb{colour.red(), colour.green(), colour.blue()};
+            return Colour::fromQColor(colour);
     }
     if (data->hasText())
         return fromText(data->text());

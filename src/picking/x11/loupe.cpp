@@ -90,7 +90,5 @@ void Loupe::paintEvent(QPaintEvent *)
         return;
     const Colour::Rgb colour = Colour::fromPixel(m_pixels.pixel(radius, radius));
     painter.setPen(Qt::white);
-    painter.drawText(
-        strip, Qt::AlignCenter,
-        QString::fromStdString(Colour::webCode(colour.red, colour.green, colour.blue)));
+    painter.drawText(strip, Qt::AlignCenter, QString::fromStdString(Colour::webCode(colour)));
 }

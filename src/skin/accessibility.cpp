@@ -1,11 +1,10 @@
 #include "accessibility.h"
 
-#include "controls/swatch.h"
-#include "skin/hotspotlabel.h"
+#include "hotspotlabel.h"
 
 #include <QAccessibleWidget>
 
-namespace Accessibility {
+namespace Skin {
 
 namespace {
 
@@ -28,40 +27,8 @@ public:
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 };
 
-class AboutWindow : public QAccessibleWidget
-{
-public:
-    explicit AboutWindow(QWidget *window) : QAccessibleWidget(window, QAccessible::Dialog) {}
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.modal = widget()->isModal();
-        return state;
-    }
-};
-
-class SwatchInterface : public QAccessibleWidget
-{
-public:
-    explicit SwatchInterface(Swatch *swatch) : QAccessibleWidget(swatch, QAccessible::StaticText) {}
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Description)
-            return static_cast<Swatch *>(widget())->colourDescription();
-        return QAccessibleWidget::text(kind);
-    }
-};
-
 QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("TForm1"))
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
-    if (className == QLatin1String("TForm2"))
-        return new AboutWindow(static_cast<QWidget *>(object));
-    if (className == QLatin1String("Swatch"))
-        return new SwatchInterface(static_cast<Swatch *>(object));
     if (className == QLatin1String("HotSpotLabel"))
         return new PressableLabel(static_cast<HotSpotLabel *>(object), QAccessible::Link);
     if (className == QLatin1String("MouseLabel") &&
@@ -72,9 +39,9 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
 
 } // namespace
 
-void install()
+void installAccessibility()
 {
     QAccessible::installFactory(interfaceFor);
 }
 
-} // namespace Accessibility
+} // namespace Skin

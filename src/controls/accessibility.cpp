@@ -1,0 +1,38 @@
+#include "accessibility.h"
+
+#include "swatch.h"
+
+#include <QAccessibleWidget>
+
+namespace Controls {
+
+namespace {
+
+class SwatchInterface : public QAccessibleWidget
+{
+public:
+    explicit SwatchInterface(Swatch *swatch) : QAccessibleWidget(swatch, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Description)
+            return static_cast<Swatch *>(widget())->colourDescription();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("Swatch"))
+        return new SwatchInterface(static_cast<Swatch *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibility()
+{
+    QAccessible::installFactory(interfaceFor);
+}
+
+} // namespace Controls

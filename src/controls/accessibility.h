@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Controls {
+
+// How assistive technology sees the swatch: as text described by the colour it shows.
+void installAccessibility();
+
+} // namespace Controls

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/colour.h"
+
+// What the program writes for scripts on standard output.
+namespace ScriptOutput {
+
+// Writes the six-digit code and a newline.
+void printCode(const Colour::Rgb &colour);
+
+// Takes one colour from the screen without any window of the program's own and prints its
+// code; returns the exit status: 0 when a colour was taken, 1 on a cancel or where picking is
+// not available, which is said on standard error.
+int pickAndPrint();
+
+} // namespace ScriptOutput

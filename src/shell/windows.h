@@ -1,0 +1,16 @@
+#pragma once
+
+class QRect;
+class QWidget;
+
+// What the program does with its windows as a whole.
+namespace Windows {
+
+// Moves a window to the centre of outer (a screen, or the main window), each coordinate raised
+// to 0 on its own if it would be negative.
+void placeCentred(QWidget *window, const QRect &outer);
+
+// Minimises the whole program: every window it shows.
+void minimiseAll();
+
+} // namespace Windows

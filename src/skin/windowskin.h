@@ -1,0 +1,11 @@
+#pragma once
+
+class QWidget;
+
+namespace Skin {
+
+// Dresses a window in the skin: no frame from the window manager, the skin's grey and the
+// window font.
+void dressWindow(QWidget *window);
+
+} // namespace Skin
