@@ -48,6 +48,13 @@ void TForm1::setColour(const Colour::Rgb &colour)
     ui->SpinEdit3->setValue(colour.blue);
 }
 
+// The colour shown at the end is kept with the recent ones.
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    m_recent.keepIfNew(colour());
+    QWidget::closeEvent(event);
+}
+
 void TForm1::dragEnterEvent(QDragEnterEvent *event)
 {
     if (ColourTransfer::fromMimeData(event->mimeData()))
@@ -58,6 +65,7 @@ void TForm1::dropEvent(QDropEvent *event)
 {
     if (const auto dropped = ColourTransfer::fromMimeData(event->mimeData())) {
         setColour(*dropped);
+        m_recent.keep(*dropped);
         event->acceptProposedAction();
     }
 }
@@ -118,6 +126,10 @@ void TForm1::connectColourTransfer()
     connect(m_colourMenu, &ColourMenu::pickRequested, this, &TForm1::PickColour);
     connect(m_colourMenu, &ColourMenu::minimiseRequested, this, &TForm1::Image4Click);
     connect(m_colourMenu, &ColourMenu::aboutRequested, this, &TForm1::Image6Click);
+    connect(m_colourMenu, &ColourMenu::copied, this, &TForm1::ColourMenuCopy);
+    connect(m_colourMenu, &ColourMenu::recentChosen, this, &TForm1::RecentColourChosen);
+    connect(m_colourMenu, &ColourMenu::clearRecentRequested, this, &TForm1::RecentColoursClear);
+    connect(ui->Edit1, &ClickableLineEdit::copied, this, &TForm1::Edit1Copy);
 
     // A colour dropped anywhere sets all three channels, so the fields leave drops to the window.
     const QList<QLineEdit *> edits = findChildren<QLineEdit *>();
@@ -275,17 +287,45 @@ void TForm1::Label4Click()
 
 void TForm1::Edit1Paste()
 {
-    if (const auto pasted = ColourTransfer::fromClipboard())
+    if (const auto pasted = ColourTransfer::fromClipboard()) {
         setColour(*pasted);
-    else
+        m_recent.keep(*pasted);
+    } else {
         QApplication::beep();
+    }
+}
+
+void TForm1::Edit1Copy()
+{
+    m_recent.keep(colour());
+}
+
+void TForm1::ColourMenuCopy()
+{
+    m_recent.keep(colour());
+}
+
+void TForm1::ColourPicked(const Colour::Rgb &colour)
+{
+    setColour(colour);
+    m_recent.keep(colour);
+}
+
+void TForm1::RecentColourChosen(const Colour::Rgb &colour)
+{
+    setColour(colour);
+}
+
+void TForm1::RecentColoursClear()
+{
+    m_recent.clear();
 }
 
 void TForm1::PickColour()
 {
     if (!m_picker) {
         m_picker = new ColourPicker(this);
-        connect(m_picker, &ColourPicker::picked, this, &TForm1::setColour);
+        connect(m_picker, &ColourPicker::picked, this, &TForm1::ColourPicked);
         connect(m_picker, &ColourPicker::unavailable, this, [this](const QString &message) {
             QMessageBox::warning(this, windowTitle(), message);
         });
@@ -295,7 +335,7 @@ void TForm1::PickColour()
 
 void TForm1::ColourMenuPopup(const QPoint &globalPosition)
 {
-    m_colourMenu->popup(globalPosition, colour());
+    m_colourMenu->popup(globalPosition, colour(), m_recent.colours());
 }
 
 // From the keyboard the menu opens under the control that has the focus.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/colour.h"
+#include "services/recentcolours.h"
 #include "skin/contextclick.h"
 #include "skin/picturebutton.h"
 #include "skin/urlaction.h"
@@ -38,6 +39,7 @@ public:
     void PickColour();
 
 protected:
+    void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
@@ -79,6 +81,11 @@ private:
     void Label4Click();
 
     void Edit1Paste();
+    void Edit1Copy();
+    void ColourMenuCopy();
+    void ColourPicked(const Colour::Rgb &colour);
+    void RecentColourChosen(const Colour::Rgb &colour);
+    void RecentColoursClear();
     void ColourMenuPopup(const QPoint &globalPosition);
     void ColourMenuKey();
 
@@ -92,5 +99,6 @@ private:
     ContextClick m_contextClick{this};
     ColourMenu *m_colourMenu;
     ColourPicker *m_picker = nullptr;
+    RecentColours m_recent;
     UrlAction BrowseURL1;
 };

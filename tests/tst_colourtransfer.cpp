@@ -1,6 +1,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "core/colour.h"
+#include "services/recentcolours.h"
 #include "testhelpers.h"
 
 #include <QAbstractSpinBox>
@@ -40,6 +41,7 @@ private slots:
     void menuKeysOpenTheMenu();
     void pasteItemFollowsTheClipboard();
     void aboutItemShowsTheAboutWindow();
+    void recentColoursAreKeptAndChosenAgain();
 
 private:
     QLineEdit *code() const { return m_form->findChild<QLineEdit *>(QStringLiteral("Edit1")); }
@@ -59,6 +61,7 @@ void ColourTransferTest::init()
     m_form->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     m_form->setColour({255, 128, 0});
+    RecentColours().clear();
 }
 
 void ColourTransferTest::cleanup()
@@ -174,6 +177,10 @@ void ColourTransferTest::drops()
         QApplication::sendEvent(m_form.get(), &drop);
     }
     QCOMPARE(fields(), after);
+    const std::vector<Colour::Rgb> recent = RecentColours().colours();
+    QCOMPARE(recent.size(), accepted ? 1u : 0u);
+    if (accepted)
+        QCOMPARE(QString::fromStdString(Colour::webCode(recent.front())), after.right(6));
 }
 
 QMenu *ColourTransferTest::openMenuAt(const QPoint &at)
@@ -231,7 +238,8 @@ void ColourTransferTest::rightClickOpensTheMenuWithTheColourInEachForm()
     QCOMPARE(itemTexts(menu),
              QStringList({"Копировать FF8000", "Копировать #FF8000", "Копировать rgb(255, 128, 0)",
                           "Копировать hsl(30, 100%, 50%)", "Вставить\tCtrl+V",
-                          "Взять цвет с экрана\tCtrl+P", "Свернуть", "О программе...\tF1"}));
+                          "Взять цвет с экрана\tCtrl+P", "Недавние цвета", "Свернуть",
+                          "О программе...\tF1"}));
 
     const QStringList copied = {"FF8000", "#FF8000", "rgb(255, 128, 0)", "hsl(30, 100%, 50%)"};
     for (const QString &form : copied) {
@@ -296,6 +304,40 @@ void ColourTransferTest::aboutItemShowsTheAboutWindow()
     });
     item(menu, QStringLiteral("О программе"))->trigger();
     QVERIFY(shown);
+}
+
+// Copies, pastes, drops and picks keep the colour; the menu offers the kept ones again, newest
+// first and named, and the colour shown at the end is kept too.
+void ColourTransferTest::recentColoursAreKeptAndChosenAgain()
+{
+    QMenu *menu = openMenuAt(QPoint(120, 170));
+    QVERIFY(!item(menu, QStringLiteral("Недавние цвета"))->isEnabled());
+    item(menu, QStringLiteral("Копировать #FF8000"))->trigger();
+    menu->hide();
+
+    QApplication::clipboard()->setText(QStringLiteral("coral"));
+    clickAt(m_form.get(), code()->geometry().center());
+    QTest::keySequence(code(), QKeySequence::Paste);
+    m_form->setColour({1, 2, 3});
+    clickAt(m_form.get(), code()->geometry().center());
+    QTest::keySequence(code(), QKeySequence::Copy);
+    QCOMPARE(QApplication::clipboard()->text(), "010203");
+
+    menu = openMenuAt(QPoint(120, 170));
+    QMenu *recent = item(menu, QStringLiteral("Недавние цвета"))->menu();
+    QVERIFY(recent->menuAction()->isEnabled());
+    QCOMPARE(itemTexts(recent), QStringList({"010203 — ближе всего black", "FF7F50 — coral (точно)",
+                                             "FF8000 — ближе всего darkorange", "Очистить"}));
+    QVERIFY(!item(recent, QStringLiteral("FF7F50"))->icon().isNull());
+    item(recent, QStringLiteral("FF7F50"))->trigger();
+    QCOMPARE(fields(), QStringLiteral("255 127 80 FF7F50"));
+    item(recent, QStringLiteral("Очистить"))->trigger();
+    menu->hide();
+    QVERIFY(RecentColours().colours().empty());
+
+    m_form->setColour({0, 0, 128});
+    m_form->close();
+    QCOMPARE(RecentColours().colours(), std::vector<Colour::Rgb>({{0, 0, 128}}));
 }
 
 QTEST_MAIN(ColourTransferTest)

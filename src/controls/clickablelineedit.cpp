@@ -1,5 +1,6 @@
 #include "clickablelineedit.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 void ClickableLineEdit::mouseReleaseEvent(QMouseEvent *event)
@@ -7,4 +8,12 @@ void ClickableLineEdit::mouseReleaseEvent(QMouseEvent *event)
     QLineEdit::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+void ClickableLineEdit::keyPressEvent(QKeyEvent *event)
+{
+    const bool copies = event->matches(QKeySequence::Copy) && hasSelectedText();
+    QLineEdit::keyPressEvent(event);
+    if (copies)
+        emit copied();
 }

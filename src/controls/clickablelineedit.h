@@ -2,7 +2,8 @@
 
 #include <QLineEdit>
 
-// A line edit that reports a click: a left-button press and release inside it.
+// A line edit that reports a click (a left-button press and release inside it) and a copy
+// from the keyboard.
 class ClickableLineEdit : public QLineEdit
 {
     Q_OBJECT
@@ -12,7 +13,9 @@ public:
 
 signals:
     void clicked();
+    void copied();
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };

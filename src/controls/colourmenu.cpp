@@ -1,14 +1,18 @@
 #include "colourmenu.h"
 
+#include "core/colourdescription.h"
 #include "core/colourtext.h"
+#include "core/qtcolour.h"
 #include "services/colourtransfer.h"
 
 #include <QMenu>
+#include <QPainter>
 #include <QWidget>
 
 ColourMenu::ColourMenu(QWidget *window) : QObject(window), m_window(window) {}
 
-void ColourMenu::popup(const QPoint &globalPosition, const Colour::Rgb &colour)
+void ColourMenu::popup(const QPoint &globalPosition, const Colour::Rgb &colour,
+                       const std::vector<Colour::Rgb> &recent)
 {
     if (!m_menu)
         build();
@@ -21,6 +25,7 @@ void ColourMenu::popup(const QPoint &globalPosition, const Colour::Rgb &colour)
         m_copyItems[i]->setData(form);
     }
     m_pasteItem->setEnabled(ColourTransfer::fromClipboard().has_value());
+    fillRecent(recent);
     m_menu->popup(globalPosition);
 }
 
@@ -30,15 +35,46 @@ void ColourMenu::build()
     m_menu->setFont(m_window->font());
     for (QAction *&item : m_copyItems) {
         item = m_menu->addAction(QString());
-        connect(item, &QAction::triggered, this,
-                [item] { ColourTransfer::copyText(item->data().toString()); });
+        connect(item, &QAction::triggered, this, [this, item] {
+            ColourTransfer::copyText(item->data().toString());
+            emit copied();
+        });
     }
     m_menu->addSeparator();
     m_pasteItem =
         m_menu->addAction(QStringLiteral("Вставить\tCtrl+V"), this, &ColourMenu::pasteRequested);
     m_menu->addAction(QStringLiteral("Взять цвет с экрана\tCtrl+P"), this,
                       &ColourMenu::pickRequested);
+    m_recentMenu = m_menu->addMenu(QStringLiteral("Недавние цвета"));
     m_menu->addSeparator();
     m_menu->addAction(QStringLiteral("Свернуть"), this, &ColourMenu::minimiseRequested);
     m_menu->addAction(QStringLiteral("О программе...\tF1"), this, &ColourMenu::aboutRequested);
+}
+
+namespace {
+
+QIcon swatchIcon(const Colour::Rgb &colour)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Colour::toQColor(colour));
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::black);
+    painter.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+// Each colour is named by its description, so a screen reader says the colour's name as well.
+void ColourMenu::fillRecent(const std::vector<Colour::Rgb> &recent)
+{
+    m_recentMenu->clear();
+    m_recentMenu->menuAction()->setEnabled(!recent.empty());
+    for (const Colour::Rgb &colour : recent) {
+        m_recentMenu->addAction(swatchIcon(colour),
+                                QString::fromStdString(Colour::description(colour)), this,
+                                [this, colour] { emit recentChosen(colour); });
+    }
+    m_recentMenu->addSeparator();
+    m_recentMenu->addAction(QStringLiteral("Очистить"), this, &ColourMenu::clearRecentRequested);
 }

@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <array>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -12,7 +13,8 @@ class QPoint;
 class QWidget;
 
 // The main window's context menu: the colour copied out in the forms other tools want, a
-// colour pasted in or taken from the screen, minimising, and the About window: with it, the
+// colour pasted in, taken from the screen or chosen again from the recent ones, minimising, and
+// the About window: with it, the
 // keyboard reaches everything the picture buttons do. The menu is made when it is
 // first opened.
 class ColourMenu : public QObject
@@ -22,10 +24,15 @@ class ColourMenu : public QObject
 public:
     explicit ColourMenu(QWidget *window);
 
-    // Opens the menu at a point of the screen, its items written for the colour shown.
-    void popup(const QPoint &globalPosition, const Colour::Rgb &colour);
+    // Opens the menu at a point of the screen, its items written for the colour shown and the
+    // recent colours, newest first.
+    void popup(const QPoint &globalPosition, const Colour::Rgb &colour,
+               const std::vector<Colour::Rgb> &recent);
 
 signals:
+    void copied();
+    void recentChosen(Colour::Rgb colour);
+    void clearRecentRequested();
     void pasteRequested();
     void pickRequested();
     void minimiseRequested();
@@ -33,9 +40,11 @@ signals:
 
 private:
     void build();
+    void fillRecent(const std::vector<Colour::Rgb> &recent);
 
     QWidget *m_window;
     QMenu *m_menu = nullptr;
     std::array<QAction *, 4> m_copyItems{};
     QAction *m_pasteItem = nullptr;
+    QMenu *m_recentMenu = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "swatch.h"
 
-#include "core/namedcolours.h"
+#include "core/colourdescription.h"
 #include "core/qtcolour.h"
 
 #include <QHelpEvent>
@@ -8,12 +8,8 @@
 
 QString Swatch::colourDescription() const
 {
-    const Colour::Rgb colour = Colour::fromQColor(palette().color(QPalette::Window));
-    const Colour::NearestName nearest = Colour::nearestNamedColour(colour);
-    const QString code = QString::fromStdString(Colour::webCode(colour));
-    const QString name = QString::fromLatin1(nearest.name.data(), qsizetype(nearest.name.size()));
-    return nearest.exact ? QStringLiteral("%1 — %2 (точно)").arg(code, name)
-                         : QStringLiteral("%1 — ближе всего %2").arg(code, name);
+    return QString::fromStdString(
+        Colour::description(Colour::fromQColor(palette().color(QPalette::Window))));
 }
 
 bool Swatch::event(QEvent *event)

@@ -2,6 +2,7 @@
 
 #include "buildsettings.h"
 #include "core/colourtext.h"
+#include "scriptoutput.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -87,7 +88,11 @@ std::variant<Options, int> read(int argc, char *argv[])
         QStringLiteral("pick"),
         QStringLiteral("Взять цвет с экрана. Вместе с --print только вывести его код, без окна; "
                        "при отмене ничего не выводить и выйти с кодом 1."));
-    parser.addOptions({help, version, colour, print, pick});
+    const QCommandLineOption recent(
+        QStringLiteral("recent"),
+        QStringLiteral("Вывести недавние цвета, сначала самый новый, по одному коду в строке, и "
+                       "выйти."));
+    parser.addOptions({help, version, colour, print, pick, recent});
 
     if (!parser.parse(QCoreApplication::arguments()))
         return mistake(parser.errorText());
@@ -103,6 +108,8 @@ std::variant<Options, int> read(int argc, char *argv[])
     if (!parser.positionalArguments().isEmpty())
         return mistake(
             QStringLiteral("Лишний аргумент «%1».").arg(parser.positionalArguments().constFirst()));
+    if (parser.isSet(recent))
+        return ScriptOutput::printRecent();
 
     Options options;
     options.print = parser.isSet(print);

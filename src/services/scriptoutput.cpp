@@ -1,6 +1,7 @@
 #include "scriptoutput.h"
 
 #include "picking/colourpicker.h"
+#include "recentcolours.h"
 
 #include <QCoreApplication>
 
@@ -14,11 +15,20 @@ void printCode(const Colour::Rgb &colour)
     std::fflush(stdout);
 }
 
+int printRecent()
+{
+    for (const Colour::Rgb &colour : RecentColours().colours())
+        std::printf("%s\n", Colour::webCode(colour).c_str());
+    std::fflush(stdout);
+    return 0;
+}
+
 int pickAndPrint()
 {
     ColourPicker picker;
     QObject::connect(&picker, &ColourPicker::picked, [](const Colour::Rgb &colour) {
         printCode(colour);
+        RecentColours().keep(colour);
         QCoreApplication::exit(0);
     });
     QObject::connect(&picker, &ColourPicker::cancelled, [] { QCoreApplication::exit(1); });

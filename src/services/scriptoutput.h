@@ -8,9 +8,12 @@ namespace ScriptOutput {
 // Writes the six-digit code and a newline.
 void printCode(const Colour::Rgb &colour);
 
+// Writes the recent colours' codes, newest first, one a line; returns the exit status, 0.
+int printRecent();
+
 // Takes one colour from the screen without any window of the program's own and prints its
-// code; returns the exit status: 0 when a colour was taken, 1 on a cancel or where picking is
-// not available, which is said on standard error.
+// code, keeping it with the recent colours; returns the exit status: 0 when a colour was taken, 1
+// on a cancel or where picking is not available, which is said on standard error.
 int pickAndPrint();
 
 } // namespace ScriptOutput

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/colour.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+// The colours a person committed to, kept across runs in a plain text file (one code a line,
+// newest first) in the program's state folder. Every change reads the file afresh under a lock
+// and replaces it whole, so several running programs keep each other's colours and a program
+// killed while writing leaves the old list or the new one, never half of either. Nothing is
+// read before it is asked for.
+class RecentColours
+{
+public:
+    // $XDG_STATE_HOME/tintora, or ~/.local/state/tintora where that is not set.
+    static QString defaultFolder();
+
+    explicit RecentColours(const QString &folder = defaultFolder());
+
+    // Newest first; empty where the file is missing or cannot be read.
+    std::vector<Colour::Rgb> colours() const;
+
+    // Each returns whether the file now holds the change; where it cannot, the program goes on
+    // without, and says so on standard error the first time.
+    bool keep(Colour::Rgb colour);
+    // Keeps colour unless it is the newest kept already.
+    bool keepIfNew(Colour::Rgb colour);
+    bool clear();
+
+    QString filePath() const;
+
+private:
+    using Change = std::function<void(std::vector<Colour::Rgb> &)>;
+    bool change(const Change &change);
+    std::vector<Colour::Rgb> readForChange();
+    void setAside();
+    void warn(const QString &message);
+
+    QString m_folder;
+    bool m_warned = false;
+};
