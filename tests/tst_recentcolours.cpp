@@ -196,8 +196,9 @@ void RecentColoursTest::killedWhileKeepingLeavesAWholeList()
     QRandomGenerator random(20261214);
     for (int round = 0; round < 200; ++round) {
         QProcess *keeper = startKeeper(stream.mid(confirmed.size(), 100), m_folder->path());
-        QVERIFY(keeper->waitForStarted());
-        QTest::qWait(int(random.bounded(80)));
+        // Killed once it is under way, at any moment of keeping the next colours.
+        QVERIFY(keeper->waitForReadyRead());
+        QTest::qWait(int(random.bounded(8)));
         keeper->kill();
         QVERIFY(keeper->waitForFinished());
         const QList<QByteArray> said = keeper->readAllStandardOutput().split('\n');
@@ -222,7 +223,7 @@ void RecentColoursTest::killedWhileKeepingLeavesAWholeList()
         QCOMPARE(kept, expected);
     }
     qInfo("%lld colours kept in 200 rounds", (long long)confirmed.size());
-    QVERIFY(confirmed.size() > 100);
+    QVERIFY(confirmed.size() >= 200);
 }
 
 QTEST_GUILESS_MAIN(RecentColoursTest)
