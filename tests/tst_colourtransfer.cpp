@@ -237,9 +237,8 @@ void ColourTransferTest::rightClickOpensTheMenuWithTheColourInEachForm()
     QCOMPARE(menu->font(), m_form->font());
     QCOMPARE(itemTexts(menu),
              QStringList({"Копировать FF8000", "Копировать #FF8000", "Копировать rgb(255, 128, 0)",
-                          "Копировать hsl(30, 100%, 50%)", "Вставить\tCtrl+V",
-                          "Взять цвет с экрана\tCtrl+P", "Недавние цвета", "Свернуть",
-                          "О программе...\tF1"}));
+                          "Копировать hsl(30, 100%, 50%)", "Недавние цвета", "Вставить\tCtrl+V",
+                          "Взять цвет с экрана\tCtrl+P", "Свернуть", "О программе...\tF1"}));
 
     const QStringList copied = {"FF8000", "#FF8000", "rgb(255, 128, 0)", "hsl(30, 100%, 50%)"};
     for (const QString &form : copied) {

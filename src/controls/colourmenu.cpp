@@ -41,11 +41,12 @@ void ColourMenu::build()
         });
     }
     m_menu->addSeparator();
+    m_recentMenu = m_menu->addMenu(QStringLiteral("Недавние цвета"));
+    m_recentMenu->setFont(m_window->font());
     m_pasteItem =
         m_menu->addAction(QStringLiteral("Вставить\tCtrl+V"), this, &ColourMenu::pasteRequested);
     m_menu->addAction(QStringLiteral("Взять цвет с экрана\tCtrl+P"), this,
                       &ColourMenu::pickRequested);
-    m_recentMenu = m_menu->addMenu(QStringLiteral("Недавние цвета"));
     m_menu->addSeparator();
     m_menu->addAction(QStringLiteral("Свернуть"), this, &ColourMenu::minimiseRequested);
     m_menu->addAction(QStringLiteral("О программе...\tF1"), this, &ColourMenu::aboutRequested);
