@@ -70,6 +70,19 @@ expect_moved_by() { # dx dy start-x start-y what
     echo "ok: $5 moved the window by $MOVED"
 }
 
+# Waits up to 3 s for one of the program's menus to open, and a moment for it to take the
+# keyboard.
+wait_for_menu() {
+    for _ in $(seq 30); do
+        if menu_open; then
+            sleep 0.1
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "no menu opened"
+}
+
 # Waits up to 5 s for the About window to go.
 wait_for_no_about() {
     for _ in $(seq 50); do

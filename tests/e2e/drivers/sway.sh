@@ -209,10 +209,11 @@ start_keyboard() {
     KEYBOARD_PID=$!
 }
 
-# Types with a new virtual keyboard: its first key could be lost without the pause before it.
+# Types with a new virtual keyboard of wtype's. With the one of start_keyboard on the seat the
+# program keeps its own keyboard object, so no key is lost to its making.
 keyboard() { # wtype arguments
-    as_user wtype -s 300 "$@"
-    sleep 0.2
+    as_user wtype "$@"
+    sleep 0.1
 }
 
 type_text() { # text

@@ -32,7 +32,7 @@ forms=("1E90FF" "#1E90FF" "rgb(30, 144, 255)" "hsl(210, 100%, 56%)")
 for i in 0 1 2 3; do
     offer_clipboard 'x'
     click_at 120 170 right
-    sleep 0.3
+    wait_for_menu
     downs=()
     for _ in $(seq 0 "$i"); do downs+=(Down); done
     key "${downs[@]}" Return
@@ -44,7 +44,7 @@ done
 for menu_key in Menu shift+F10; do
     offer_clipboard 'coral'
     key "$menu_key"
-    sleep 0.3
+    wait_for_menu
     key Up Up Up Up Return
     expect_eq "$(copy_code)" "FF7F50" "code after the menu's paste by $menu_key"
     offer_clipboard 'navy'
@@ -54,7 +54,7 @@ done
 
 # Minimising from the keyboard: the menu's item above About.
 key shift+F10
-sleep 0.3
+wait_for_menu
 key Up Up Return
 expect_minimised 1 "minimising from the menu"
 restore_window
