@@ -128,6 +128,25 @@ wait_for_exit() {
     APP_PID=
 }
 
+# Clicks a field at a point of the main window, copies it and prints what the clipboard then
+# holds.
+copy_field() { # x y
+    clear_clipboard
+    click_at "$1" "$2"
+    key ctrl+c
+    local text=
+    for _ in $(seq 30); do
+        text=$(clipboard)
+        [ -n "$text" ] && break
+        sleep 0.1
+    done
+    echo "$text"
+}
+
+copy_code() {
+    copy_field 200 121
+}
+
 # Waits up to 3 s for the clipboard to hold a text; prints what it holds then.
 wait_for_clipboard() { # text
     local text

@@ -263,25 +263,6 @@ offer_clipboard() { # text
     fail "the clipboard did not take '$1'"
 }
 
-# Clicks a field at a point of the main window, copies it and prints what the clipboard then
-# holds.
-copy_field() { # x y
-    clear_clipboard
-    click_at "$1" "$2"
-    key ctrl+c
-    local text=
-    for _ in $(seq 30); do
-        text=$(clipboard)
-        [ -n "$text" ] && break
-        sleep 0.1
-    done
-    echo "$text"
-}
-
-copy_code() {
-    copy_field 200 121
-}
-
 # Takes a screenshot of the main window into SHOT, at the output's scale.
 snapshot() {
     as_user grim -g "$X,$Y ${WIDTH}x$HEIGHT" "$SHOT"

@@ -152,28 +152,22 @@ type_text() { # text
 # Presses keys, each a key name or a combination such as ctrl+c.
 key() { # keys...
     xdotool key --delay 40 "$@"
-    sleep 0.2
+    sleep 0.1
 }
 
 clipboard() {
     xclip -o -selection clipboard 2>/dev/null || true
 }
 
+# Empties the clipboard.
+clear_clipboard() {
+    xclip -selection clipboard </dev/null >/dev/null 2>&1
+}
+
 # Puts text on the clipboard, as another program would. xclip stays behind to serve it, so it
 # must not hold on to the test's output, which the test runner reads to its end.
 offer_clipboard() { # text
     printf '%s' "$1" | xclip -selection clipboard >/dev/null 2>&1
-}
-
-# Clicks a field at a point of the main window, copies it and prints what the clipboard holds.
-copy_field() { # x y
-    click_at "$1" "$2"
-    key ctrl+c
-    clipboard
-}
-
-copy_code() {
-    copy_field 200 121
 }
 
 # Takes a screenshot of the main window into SHOT, in screen pixels.
