@@ -39,13 +39,14 @@ stop_app() {
 trap stop_app EXIT
 fake_url_opener
 
-# Prints the id of the shown window whose title matches, after waiting up to 10 s for it.
-wait_for_window() { # title-pattern
+# Prints the id of the shown window whose title matches, after waiting up to 10 s for it and
+# then a moment (0.3 s unless given) for the window manager to place it.
+wait_for_window() { # title-pattern [settle-seconds]
     local id
     for _ in $(seq 100); do
         id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
         if [ -n "$id" ]; then
-            sleep 0.3
+            sleep "${2:-0.3}"
             echo "$id"
             return 0
         fi
@@ -252,9 +253,15 @@ will_pick() { # code|cancel
     fi
 }
 
+# The loupe shows once the picker holds the pointer and the keyboard: from then on the pick
+# takes every click and key, wherever the window manager puts the loupe. Sets LOUPE, its id.
+wait_for_loupe() {
+    LOUPE=$(wait_for_window '^Лупа$' 0) || fail "the loupe did not appear"
+}
+
 # Finishes a pick the program started: in its loupe, a click on the colour, or Escape.
 complete_pick() {
-    wait_for_window '^Лупа$' >/dev/null || fail "the loupe did not appear"
+    wait_for_loupe
     if [ "$PICK_GESTURE" = cancel ]; then
         key Escape
     else

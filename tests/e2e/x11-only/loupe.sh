@@ -4,10 +4,6 @@
 # the colour taken.
 source "$(dirname "$0")/../drivers/x11.sh"
 
-wait_for_loupe() {
-    wait_for_window '^Лупа$' >/dev/null || fail "the loupe did not appear"
-}
-
 start_app
 click_at 120 170 right
 sleep 0.3

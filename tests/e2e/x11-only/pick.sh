@@ -44,7 +44,7 @@ pattern_rgb() { # x y
 start_pick() {
     QT_SCALE_FACTOR=$PICK_SCALE "${PICK[@]}" >"$work/out" &
     PICK_PID=$!
-    LOUPE=$(wait_for_window '^Лупа$') || fail "the loupe did not appear"
+    wait_for_loupe
 }
 
 # Waits for the pick to end; sets PICK_STATUS and PICKED.
