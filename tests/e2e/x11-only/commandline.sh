@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The command line as scripts use it: exit statuses, standard output and error, with and
 # without a display.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../drivers/x11.sh"
 
 OUT=$(mktemp)
 ERR=$(mktemp)

@@ -10,11 +10,11 @@
 #   a cancel, and prints the reason to standard error and exits 1 where picking is not available.
 here=$(cd "$(dirname "$0")" && pwd)
 if [ -z "${TINTORA_PRIVATE_BUS:-}" ]; then
-    TINTORA_PRIVATE_BUS=1 exec dbus-run-session --config-file="$here/../portal/session.conf" \
+    TINTORA_PRIVATE_BUS=1 exec dbus-run-session --config-file="$here/../../portal/session.conf" \
         -- "$0" "$@"
 fi
-source "$here/lib.sh"
-source "$here/portallib.sh"
+source "$here/../drivers/x11.sh"
+source "$here/../drivers/portal.sh"
 BACKEND=$1
 shift
 PICK=("$@")

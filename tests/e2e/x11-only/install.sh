@@ -9,13 +9,13 @@ build_dir=$2
 site_url=$3
 version=$4
 # The program to start comes out of the package, further down.
-source "$(dirname "$0")/lib.sh" ""
+source "$(dirname "$0")/../drivers/x11.sh"
 
 work=$(mktemp -d)
 trap 'stop_app; rm -rf "$work"' EXIT
 
 desktop_id() { # site
-    "$cmake_command" -DTINTORA_SITE_URL="$1" -P "$(dirname "$0")/../../cmake/Install.cmake" 2>&1
+    "$cmake_command" -DTINTORA_SITE_URL="$1" -P "$(dirname "$0")/../../../cmake/Install.cmake" 2>&1
 }
 while read -r site id; do
     expect_eq "$(desktop_id "$site")" "$id" "desktop id for $site"

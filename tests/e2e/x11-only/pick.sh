@@ -6,8 +6,9 @@
 # Usage: pick.sh PATTERN SCALE PICK-COMMAND...
 #   PATTERN is tests/pick's pattern program; PICK-COMMAND picks once, prints the six-digit code
 #   and exits 0, or prints nothing and exits 1 on a cancel.
-source "$(dirname "$0")/lib.sh"
-SCALE=$2
+source "$(dirname "$0")/../drivers/x11.sh"
+PATTERN=$1
+PICK_SCALE=$2
 shift 2
 PICK=("$@")
 PICK_PID=
@@ -19,7 +20,7 @@ stop_pick() {
 trap 'stop_pick; stop_app' EXIT
 
 # The pattern, drawn at scale 1 so that its pixels are the screen's.
-env -u QT_SCALE_FACTOR "$APP" &
+env -u QT_SCALE_FACTOR "$PATTERN" &
 APP_PID=$!
 wait_for_window '^TINTORA pick pattern$' >/dev/null || fail "the pattern did not appear"
 read -r SCREEN_WIDTH SCREEN_HEIGHT < <(xdotool getdisplaygeometry)
@@ -41,9 +42,9 @@ pattern_rgb() { # x y
 
 # Starts one pick and waits for its loupe; sets LOUPE.
 start_pick() {
-    QT_SCALE_FACTOR=$SCALE "${PICK[@]}" >"$work/out" &
+    QT_SCALE_FACTOR=$PICK_SCALE "${PICK[@]}" >"$work/out" &
     PICK_PID=$!
-    LOUPE=$(wait_for_window '^Лупа$') || fail "the loupe did not appear"
+    wait_for_loupe
 }
 
 # Waits for the pick to end; sets PICK_STATUS and PICKED.
@@ -107,10 +108,10 @@ expect_eq "$PICK_STATUS:$PICKED" "1:" "a right click cancels"
 # The loupe: beside the pointer, on the side that has room, each screen pixel a square of 8
 # logical pixels, the pointer's own in the middle.
 scaled() { # logical-pixels
-    awk -v s="$SCALE" -v v="$1" 'BEGIN { printf "%d", v * s + 0.5 }'
+    awk -v s="$PICK_SCALE" -v v="$1" 'BEGIN { printf "%d", v * s + 0.5 }'
 }
 cell_middle() { # cell-index
-    awk -v s="$SCALE" -v i="$1" 'BEGIN { printf "%d", (i + 0.5) * 8 * s }'
+    awk -v s="$PICK_SCALE" -v i="$1" 'BEGIN { printf "%d", (i + 0.5) * 8 * s }'
 }
 near() { # actual expected
     (($1 - $2 <= 2 && $2 - $1 <= 2))

@@ -7,7 +7,7 @@
 # start_portal start the two services; answer sets what the backend answers the next pick.
 
 PORTAL=/usr/libexec/xdg-desktop-portal
-PORTAL_FILES=$(cd "$(dirname "${BASH_SOURCE[0]}")/../portal" && pwd)
+PORTAL_FILES=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../portal" && pwd)
 PORTAL_WORK=
 PORTAL_PID=
 BACKEND_PID=

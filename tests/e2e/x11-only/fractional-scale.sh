@@ -2,9 +2,9 @@
 # At a fractional display scale the window grows with the scale, its background is the picture
 # drawn for the nearer scale, the button glyphs are whole and whole-pixel sharp, and the labels'
 # text grows and still ends inside its places. The program at scale 1 is the reference.
-# Usage: fractional-scale.sh PROGRAM SCALE
-source "$(dirname "$0")/lib.sh"
-SCALE=$2
+# Usage: fractional-scale.sh SCALE
+source "$(dirname "$0")/../drivers/x11.sh"
+TARGET_SCALE=$1
 
 work=$(mktemp -d)
 trap 'stop_app; rm -rf "$work"' EXIT
@@ -28,37 +28,10 @@ labels=(
     "11  84  7  13 B"
 )
 
-pixels() { # picture crop: one "x,y: (r,g,b)" line a pixel
-    convert "$1" -crop "$2" +repage -colorspace sRGB -depth 8 txt:- | awk 'NR > 1 { print $1, $2 }'
-}
-
 # The pixels a press turns black, as rows of X and . over their bounding box, after a line with
 # the one colour they all had before; "no ink" or "blended ink" when there is no such colour.
 glyph_map() { # scale normal-picture pressed-picture
-    local strip
-    strip="$(at "$1" 50)x$(at "$1" 20)+$(at "$1" 194)+0"
-    paste -d ' ' <(pixels "$2" "$strip") <(pixels "$3" "$strip") | awk '
-        $2 == $4 { next }
-        {
-            split($1, point, /[,:]/)
-            x = point[1]; y = point[2]; ink[x, y] = 1; colours[$2]
-            if ($4 != "(0,0,0)") blended = 1
-            if (!n++ || x < left) left = x
-            if (x > right) right = x
-            if (n == 1) top = y
-            bottom = y
-        }
-        END {
-            for (colour in colours) count++
-            if (!n) { print "no ink"; exit }
-            if (count > 1 || blended) { print "blended ink"; exit }
-            for (colour in colours) print colour
-            for (y = top; y <= bottom; y++) {
-                row = ""
-                for (x = left; x <= right; x++) row = row ((x, y) in ink ? "X" : ".")
-                print row
-            }
-        }'
+    "$IMAGECHECK" ink "$2" "$3" "$(at "$1" 194)" 0 "$(at "$1" 50)" "$(at "$1" 20)"
 }
 
 # Every X and . as a factor x factor block.
@@ -96,46 +69,46 @@ record() { # scale
 }
 
 record 1
-record "$SCALE"
-expect_eq "${WIDTH}x$HEIGHT" "$(at "$SCALE" 244)x$(at "$SCALE" 208)" "window size at scale $SCALE"
+record "$TARGET_SCALE"
+expect_eq "${WIDTH}x$HEIGHT" "$(at "$TARGET_SCALE" 244)x$(at "$TARGET_SCALE" 208)" "window size at scale $TARGET_SCALE"
 
 for glyph in "${glyphs[@]}"; do
     read -r name _ <<<"$glyph"
     reference=$work/1/$name
-    scaled=$work/$SCALE/$name
+    scaled=$work/$TARGET_SCALE/$name
     expect_eq "$(head -n 1 "$scaled")" "$(head -n 1 "$reference")" \
-        "$name glyph's ink at scale $SCALE"
+        "$name glyph's ink at scale $TARGET_SCALE"
     width=$(sed -n 2p "$scaled" | tr -d '\n' | wc -c)
     reference_width=$(sed -n 2p "$reference" | tr -d '\n' | wc -c)
     factor=$(((width + reference_width / 2) / reference_width))
     [ "$(tail -n +2 "$scaled")" = "$(tail -n +2 "$reference" | enlarge "$factor")" ] ||
-        fail "the $name glyph at scale $SCALE is not the one of scale 1 in ${factor}x$factor blocks:
+        fail "the $name glyph at scale $TARGET_SCALE is not the one of scale 1 in ${factor}x$factor blocks:
 $(tail -n +2 "$scaled")"
-    echo "ok: the $name glyph at scale $SCALE is the one of scale 1 in ${factor}x$factor blocks"
+    echo "ok: the $name glyph at scale $TARGET_SCALE is the one of scale 1 in ${factor}x$factor blocks"
 done
 
 # The caption strip against the two pictures, each resampled to the scale: the picture drawn
 # for the nearer scale (the larger one when halfway) is much the closer.
 likeness() { # picture picture-scale: root mean square error, 0 to 1
     local strip
-    strip="$(at "$SCALE" 180)x$(at "$SCALE" 20)+0+0"
-    convert "$work/$SCALE/window.png" -crop "$strip" +repage "$work/strip.png"
+    strip="$(at "$TARGET_SCALE" 180)x$(at "$TARGET_SCALE" 20)+0+0"
+    convert "$work/$TARGET_SCALE/window.png" -crop "$strip" +repage "$work/strip.png"
     convert "$ASSETS/$1" -filter point -interpolate bilinear -define distort:viewport="$strip" \
-        -distort SRT "0,0 $(awk -v s="$SCALE" -v p="$2" 'BEGIN { print s / p }') 0 0,0" +repage \
+        -distort SRT "0,0 $(awk -v s="$TARGET_SCALE" -v p="$2" 'BEGIN { print s / p }') 0 0,0" +repage \
         -colorspace sRGB "$work/resampled.png"
     { compare -metric RMSE "$work/strip.png" "$work/resampled.png" null: 2>&1 || true; } |
         sed 's/.*(\(.*\))/\1/'
 }
 nearer=(main@2x.png 2) farther=(main.png 1)
-if awk -v s="$SCALE" 'BEGIN { exit !(s < 1.5) }'; then
+if awk -v s="$TARGET_SCALE" 'BEGIN { exit !(s < 1.5) }'; then
     nearer=(main.png 1) farther=(main@2x.png 2)
 fi
 nearer_error=$(likeness "${nearer[@]}")
 farther_error=$(likeness "${farther[@]}")
 errors="error $nearer_error against ${farther[0]}'s $farther_error"
 awk -v a="$nearer_error" -v b="$farther_error" 'BEGIN { exit !(a < b) }' ||
-    fail "at scale $SCALE the background is not ${nearer[0]} ($errors)"
-echo "ok: at scale $SCALE the background is ${nearer[0]} ($errors)"
+    fail "at scale $TARGET_SCALE the background is not ${nearer[0]} ($errors)"
+echo "ok: at scale $TARGET_SCALE the background is ${nearer[0]} ($errors)"
 
 # A place in screen pixels at a scale, with every pixel it reaches into, and the bounding box
 # "WxH+X+Y" within it of the text's ink: the pixels darker than mid-grey.
@@ -153,12 +126,12 @@ ink_box() { # scale picture x y width height
 for label in "${labels[@]}"; do
     read -r x y w h text <<<"$label"
     read -r _ reference_box < <(ink_box 1 "$work/1/window.png" "$x" "$y" "$w" "$h")
-    read -r place box < <(ink_box "$SCALE" "$work/$SCALE/window.png" "$x" "$y" "$w" "$h")
+    read -r place box < <(ink_box "$TARGET_SCALE" "$work/$TARGET_SCALE/window.png" "$x" "$y" "$w" "$h")
     IFS='x+' read -r width height left top <<<"$box"
     reference_width=${reference_box%%x*}
-    awk -v w="$width" -v r="$reference_width" -v s="$SCALE" 'BEGIN { exit !(w >= 0.9 * r * s) }' ||
-        fail "\"$text\" is $width pixels wide at scale $SCALE, against $reference_width at scale 1"
+    awk -v w="$width" -v r="$reference_width" -v s="$TARGET_SCALE" 'BEGIN { exit !(w >= 0.9 * r * s) }' ||
+        fail "\"$text\" is $width pixels wide at scale $TARGET_SCALE, against $reference_width at scale 1"
     [ $((left + width)) -lt "${place%x*}" ] && [ $((top + height)) -lt "${place#*x}" ] ||
-        fail "\"$text\" reaches the edge of its place at scale $SCALE (ink $box in $place)"
-    echo "ok: \"$text\" at scale $SCALE: ink $box in its $place place"
+        fail "\"$text\" reaches the edge of its place at scale $TARGET_SCALE (ink $box in $place)"
+    echo "ok: \"$text\" at scale $TARGET_SCALE: ink $box in its $place place"
 done

@@ -1,0 +1,64 @@
+# shellcheck shell=bash
+# Colours in and out as a person moves them: pasted into a field and into the code, copied from
+# the context menu in each form, pasted and minimised from the menu opened from the keyboard.
+
+start_app
+
+# A number another program put on the clipboard pastes into a field.
+offer_clipboard 64
+click_at 40 91
+key ctrl+v
+expect_eq "$(copy_code)" "000040" "code after pasting 64 into blue"
+
+# A colour pasted into the code field sets all three channels.
+offer_clipboard ' #1e90ff '
+click_at 200 121
+key ctrl+v
+expect_eq "$(copy_code)" "1E90FF" "code after pasting #1e90ff"
+expect_eq "$(copy_field 40 67)" "144" "green field after pasting"
+expect_eq "$(copy_field 40 91)" "255" "blue field after pasting"
+expect_eq "$(pixel_at 56 121)" "30,144,255" "swatch after pasting"
+
+# Text that is no colour changes nothing, pasted by either key.
+for paste in shift+Insert ctrl+v; do
+    offer_clipboard 'rgba(1, 2, 3, 0.5)'
+    click_at 200 121
+    key "$paste"
+    expect_eq "$(copy_code)" "1E90FF" "code after pasting an alpha colour by $paste"
+done
+
+# The context menu, opened by a right click, copies the colour in each form.
+forms=("1E90FF" "#1E90FF" "rgb(30, 144, 255)" "hsl(210, 100%, 56%)")
+for i in 0 1 2 3; do
+    offer_clipboard 'x'
+    click_at 120 170 right
+    wait_for_menu
+    downs=()
+    for _ in $(seq 0 "$i"); do downs+=(Down); done
+    key "${downs[@]}" Return
+    expect_eq "$(wait_for_clipboard "${forms[$i]}")" "${forms[$i]}" "menu item $((i + 1)) copied"
+done
+
+# From the keyboard, the Menu key or Shift+F10, then the paste item: Up from the top wraps to
+# the last item, About, and the paste is three above it.
+for menu_key in Menu shift+F10; do
+    offer_clipboard 'coral'
+    key "$menu_key"
+    wait_for_menu
+    key Up Up Up Up Return
+    expect_eq "$(copy_code)" "FF7F50" "code after the menu's paste by $menu_key"
+    offer_clipboard 'navy'
+    click_at 200 121
+    key ctrl+v
+done
+
+# Minimising from the keyboard: the menu's item above About.
+key shift+F10
+wait_for_menu
+key Up Up Return
+expect_minimised 1 "minimising from the menu"
+restore_window
+
+click_at 233 10
+wait_for_exit
+expect_eq "$EXIT_STATUS" "0" "exit status"
