@@ -63,10 +63,9 @@ bool encodedReadsBack(const Triple &encoded, Rgb rgb)
 }
 
 // Whether linear-light sRGB, as a reader brings it onto the screen, is rgb.
-bool linearReadsBack(const Triple &linear, Rgb rgb)
+bool linearReadsBack(const Triple &unmapped, Rgb rgb)
 {
-    if (!Spaces::inSrgbGamut(linear))
-        return encodedReadsBack(Spaces::gamutMapped(linear), rgb);
+    const Triple linear = Spaces::gamutMapped(unmapped);
     const LinearBounds &bounds = linearBounds();
     const auto channels = channelsOf(rgb);
     for (std::size_t i = 0; i < 3; ++i) {

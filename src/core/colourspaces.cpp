@@ -343,7 +343,7 @@ bool inSrgbGamut(const Triple &linear)
 Triple gamutMapped(const Triple &linear)
 {
     if (inSrgbGamut(linear))
-        return eachChannel(linear, linearToSrgb);
+        return linear;
 
     constexpr double justNoticeable = 0.02;
     constexpr double epsilon = 0.0001;
@@ -355,7 +355,7 @@ Triple gamutMapped(const Triple &linear)
 
     Triple clipped = clippedLinear(linear);
     if (distanceOk(clipped, origin) < justNoticeable)
-        return eachChannel(clipped, linearToSrgb);
+        return clipped;
 
     // A binary search for the largest chroma whose clipped colour is within a just noticeable
     // difference, at the same OKLCh lightness and hue.
@@ -381,12 +381,12 @@ Triple gamutMapped(const Triple &linear)
         lowestInGamut = false;
         lowest = current[1];
     }
-    return eachChannel(clipped, linearToSrgb);
+    return clipped;
 }
 
 Rgb screenColour(const Triple &linear)
 {
-    const Triple encoded = gamutMapped(linear);
+    const Triple encoded = eachChannel(gamutMapped(linear), linearToSrgb);
     return {toByte(encoded[0]), toByte(encoded[1]), toByte(encoded[2])};
 }
 

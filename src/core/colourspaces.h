@@ -61,9 +61,10 @@ int toByte(double encoded);
 
 bool inSrgbGamut(const Triple &linear);
 
-// Gamma-encoded sRGB inside the screen's gamut for a colour in linear-light sRGB that may be out
-// of it: reduced in OKLCh chroma until clipping it changes it by less than a just noticeable
-// difference (deltaEOK 0.02), then clipped.
+// Linear-light sRGB inside the screen's gamut for a colour that may be out of it, as CSS maps
+// it: reduced in OKLCh chroma until clipping it changes it by less than a just noticeable
+// difference (deltaEOK 0.02), then clipped. Clipping linear light clips the encoded channels
+// alike, for the curve keeps 0 and 1.
 Triple gamutMapped(const Triple &linear);
 
 // The colour an sRGB screen shows for linear-light sRGB, brought into the gamut if needed.
