@@ -19,7 +19,7 @@ using Spaces::Triple;
 // Numbers are held to a range far beyond any colour, so that no conversion overflows.
 constexpr double largestNumber = 1e6;
 
-const std::string translucent = "полупрозрачный цвет: у TINTORA нет прозрачности";
+constexpr std::string_view translucent = "полупрозрачный цвет: у TINTORA нет прозрачности";
 
 ColourReading refused(std::string reason)
 {
@@ -305,7 +305,7 @@ std::optional<std::string> alphaRefusal(const std::optional<Component> &alpha)
         return std::nullopt;
     if (value > 1)
         return "альфа больше 1: у непрозрачного цвета она ровно 1";
-    return translucent;
+    return std::string(translucent);
 }
 
 bool isNumberOrPercentage(const Component &c, bool noneAllowed)
@@ -580,7 +580,7 @@ ColourReading readHexColour(std::string_view digits)
         channels[channel] = perChannel == 1 ? value * 0x11 : value;
     }
     if (channels[3] != 255)
-        return refused(translucent);
+        return refused(std::string(translucent));
     return accepted({channels[0], channels[1], channels[2]});
 }
 
