@@ -60,7 +60,6 @@ class Scanner
 public:
     explicit Scanner(std::string_view &text) : m_text(text) {}
 
-    bool atEnd() const { return m_text.empty(); }
     char peek() const { return m_text.empty() ? '\0' : m_text.front(); }
 
     // Skips white space; true when there was any.
