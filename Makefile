@@ -1,14 +1,17 @@
 # make run   - install what is missing, build (Release) and start TINTORA
 # make test  - install what is missing, build, and run every test, then all again under
-#              AddressSanitizer and UndefinedBehaviorSanitizer
+#              AddressSanitizer and UndefinedBehaviorSanitizer, then fuzz the colour reader
+# make fuzz  - fuzz the colour reader for FUZZ_SECONDS (25) with libFuzzer, clang's sanitizers on
 # make bench - start-up, memory and the cost of a colour change, against a minimal Qt program
 # make package - build (Release) and make the .deb, tintora_<version>_<arch>.deb in build/
 
 BUILD_DIR := build
 SANITIZE_DIR := build-sanitize
+FUZZ_DIR := build-fuzz
+FUZZ_SECONDS := 25
 JOBS := 2
 
-.PHONY: run test bench package deps configure build build-sanitize
+.PHONY: run test bench package deps configure build build-sanitize build-fuzz fuzz
 
 deps:
 	@scripts/install-deps.sh
@@ -24,6 +27,19 @@ build-sanitize: deps
 		-DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 	cmake --build $(SANITIZE_DIR) -j$(JOBS)
 
+# Only the fuzz target is built with clang; its corpus grows in $(FUZZ_DIR)/corpus.
+build-fuzz: deps
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+		-DTINTORA_FUZZ=ON \
+		-DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all"
+	cmake --build $(FUZZ_DIR) -j$(JOBS) --target fuzz_colourtext
+
+fuzz: build-fuzz
+	mkdir -p $(FUZZ_DIR)/corpus
+	$(FUZZ_DIR)/tests/fuzz/fuzz_colourtext -max_total_time=$(FUZZ_SECONDS) -timeout=5 \
+		-max_len=300 -dict=tests/fuzz/colour.dict -print_final_stats=1 \
+		$(FUZZ_DIR)/corpus tests/fuzz/corpus
+
 run: configure
 	cmake --build $(BUILD_DIR) -j$(JOBS) --target tintora
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
@@ -33,6 +49,7 @@ run: configure
 	$(BUILD_DIR)/src/tintora
 
 test: build build-sanitize
+	$(MAKE) fuzz
 	scripts/with-x-session.sh ctest --test-dir $(BUILD_DIR) --output-on-failure
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \

@@ -30,6 +30,8 @@ packages=(
     dpkg-dev file desktop-file-utils appstream
     # picking through the desktop portal, tested against the real portal service
     xdg-desktop-portal
+    # fuzzing the colour reader: clang with libFuzzer and its sanitizers
+    clang libclang-rt-14-dev
 )
 
 missing=()

@@ -56,6 +56,23 @@ void ColourTextTest::readAccepted_data()
     QTest::newRow("grey spelling") << QByteArray("GREY") << 0x80 << 0x80 << 0x80;
     QTest::newRow("256 characters with the blanks")
         << QByteArray(249, ' ') + "#ff8000" << 255 << 128 << 0;
+
+    // Any CSS colour, and what is copied around one.
+    QTest::newRow("eight digits, opaque") << QByteArray("#ff8000ff") << 255 << 128 << 0;
+    QTest::newRow("rgba") << QByteArray("rgba(1, 2, 3, 1)") << 1 << 2 << 3;
+    QTest::newRow("rgba of three") << QByteArray("rgba(1, 2, 3)") << 1 << 2 << 3;
+    QTest::newRow("rgb decimal") << QByteArray("rgb(1.5, 2, 3)") << 2 << 2 << 3;
+    QTest::newRow("rgb percentage") << QByteArray("rgb(100%, 0%, 0%)") << 255 << 0 << 0;
+    QTest::newRow("hsl") << QByteArray("hsl(30, 100%, 50%)") << 255 << 128 << 0;
+    QTest::newRow("oklch") << QByteArray("oklch(0.732 0.186 53)") << 255 << 128 << 0;
+    QTest::newRow("0x prefix") << QByteArray("0xff8000") << 255 << 128 << 0;
+    QTest::newRow("0X prefix") << QByteArray("0XFF8000") << 255 << 128 << 0;
+    QTest::newRow("trailing semicolon") << QByteArray("#ff8000;") << 255 << 128 << 0;
+    QTest::newRow("property") << QByteArray("color: #ff8000") << 255 << 128 << 0;
+    QTest::newRow("property and semicolon")
+        << QByteArray("  background-color :rgb(255 128 0) ;\n") << 255 << 128 << 0;
+    QTest::newRow("custom property") << QByteArray("--accent: coral;") << 0xFF << 0x7F << 0x50;
+    QTest::newRow("line breaks around") << QByteArray("\r\n#ff8000\n") << 255 << 128 << 0;
 }
 
 void ColourTextTest::readAccepted()
@@ -75,57 +92,72 @@ void ColourTextTest::readAccepted()
 void ColourTextTest::readRefused_data()
 {
     QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("reason");
 
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("blank") << QByteArray(" \t ");
-    QTest::newRow("hash alone") << QByteArray("#");
-    QTest::newRow("two hashes") << QByteArray("##ff8000");
-    QTest::newRow("blank after hash") << QByteArray("# ff8000");
-    QTest::newRow("blank inside hex") << QByteArray("ff 8000");
-    QTest::newRow("two digits") << QByteArray("#ff");
-    QTest::newRow("four digits (alpha)") << QByteArray("#fdca");
-    QTest::newRow("five digits") << QByteArray("ff800");
-    QTest::newRow("seven digits") << QByteArray("#ff80001");
-    QTest::newRow("eight digits (alpha)") << QByteArray("#ff8000ff");
-    QTest::newRow("not hex") << QByteArray("#ff800g");
-    QTest::newRow("0x prefix") << QByteArray("0xff8000");
-    QTest::newRow("rgba") << QByteArray("rgba(1, 2, 3, 1)");
-    QTest::newRow("rgba of three") << QByteArray("rgba(1, 2, 3)");
-    QTest::newRow("rgb fourth value") << QByteArray("rgb(1, 2, 3, 4)");
-    QTest::newRow("rgb slash alpha") << QByteArray("rgb(1 2 3 / 0.5)");
-    QTest::newRow("rgb two values") << QByteArray("rgb(1, 2)");
-    QTest::newRow("rgb empty") << QByteArray("rgb()");
-    QTest::newRow("rgb mixed separators") << QByteArray("rgb(1, 2 3)");
-    QTest::newRow("rgb mixed separators other way") << QByteArray("rgb(1 2, 3)");
-    QTest::newRow("rgb trailing comma") << QByteArray("rgb(1, 2, 3,)");
-    QTest::newRow("rgb double comma") << QByteArray("rgb(1,, 2, 3)");
-    QTest::newRow("rgb decimal") << QByteArray("rgb(1.5, 2, 3)");
-    QTest::newRow("rgb percentage") << QByteArray("rgb(100%, 0%, 0%)");
-    QTest::newRow("rgb lone sign") << QByteArray("rgb(+, 2, 3)");
-    QTest::newRow("rgb two signs") << QByteArray("rgb(--1, 2, 3)");
-    QTest::newRow("rgb blank after sign") << QByteArray("rgb(- 1, 2, 3)");
-    QTest::newRow("rgb unclosed") << QByteArray("rgb(1, 2, 3");
-    QTest::newRow("rgb closed twice") << QByteArray("rgb(1, 2, 3))");
-    QTest::newRow("rgb text after") << QByteArray("rgb(1, 2, 3) x");
-    QTest::newRow("rgb blank before parenthesis") << QByteArray("rgb (1, 2, 3)");
-    QTest::newRow("rgb alone") << QByteArray("rgb");
-    QTest::newRow("hsl") << QByteArray("hsl(30, 100%, 50%)");
-    QTest::newRow("transparent") << QByteArray("transparent");
-    QTest::newRow("unknown name") << QByteArray("coral2");
-    QTest::newRow("blank inside name") << QByteArray("rebecca purple");
-    QTest::newRow("257 characters") << QByteArray(250, ' ') + "#ff8000";
-    QTest::newRow("embedded NUL") << QByteArray("#ff8000\0", 8);
-    QTest::newRow("NUL inside a name") << QByteArray("cor\0al", 6);
-    QTest::newRow("no-break space around") << QByteArray("\xC2\xA0#ff8000");
-    QTest::newRow("non-ASCII letter in a name") << QByteArray("c\xC3\xB6ral");
-    QTest::newRow("full-width digits") << QByteArray("#\xEF\xBC\x91\xEF\xBC\x92\xEF\xBC\x93");
+    QTest::newRow("empty") << QByteArray() << QString();
+    QTest::newRow("blank") << QByteArray(" \t ") << QString();
+    QTest::newRow("hash alone") << QByteArray("#") << QString();
+    QTest::newRow("two hashes") << QByteArray("##ff8000") << QString();
+    QTest::newRow("blank after hash") << QByteArray("# ff8000") << QString();
+    QTest::newRow("blank inside hex") << QByteArray("ff 8000") << QString();
+    QTest::newRow("two digits") << QByteArray("#ff") << QString();
+    QTest::newRow("four digits (alpha)") << QByteArray("#fdca") << QString();
+    QTest::newRow("five digits") << QByteArray("ff800") << QString();
+    QTest::newRow("seven digits") << QByteArray("#ff80001") << QString();
+    QTest::newRow("not hex") << QByteArray("#ff800g") << QString();
+    QTest::newRow("rgb fourth value") << QByteArray("rgb(1, 2, 3, 4)") << QString();
+    QTest::newRow("rgb slash alpha") << QByteArray("rgb(1 2 3 / 0.5)") << QString();
+    QTest::newRow("rgb two values") << QByteArray("rgb(1, 2)") << QString();
+    QTest::newRow("rgb empty") << QByteArray("rgb()") << QString();
+    QTest::newRow("rgb mixed separators") << QByteArray("rgb(1, 2 3)") << QString();
+    QTest::newRow("rgb mixed separators other way") << QByteArray("rgb(1 2, 3)") << QString();
+    QTest::newRow("rgb trailing comma") << QByteArray("rgb(1, 2, 3,)") << QString();
+    QTest::newRow("rgb double comma") << QByteArray("rgb(1,, 2, 3)") << QString();
+    QTest::newRow("rgb lone sign") << QByteArray("rgb(+, 2, 3)") << QString();
+    QTest::newRow("rgb two signs") << QByteArray("rgb(--1, 2, 3)") << QString();
+    QTest::newRow("rgb blank after sign") << QByteArray("rgb(- 1, 2, 3)") << QString();
+    QTest::newRow("rgb unclosed") << QByteArray("rgb(1, 2, 3") << QString();
+    QTest::newRow("rgb closed twice") << QByteArray("rgb(1, 2, 3))") << QString();
+    QTest::newRow("rgb text after") << QByteArray("rgb(1, 2, 3) x") << QString();
+    QTest::newRow("rgb blank before parenthesis") << QByteArray("rgb (1, 2, 3)") << QString();
+    QTest::newRow("rgb alone") << QByteArray("rgb") << QString();
+    QTest::newRow("transparent") << QByteArray("transparent") << QString();
+    QTest::newRow("unknown name") << QByteArray("coral2") << QString();
+    QTest::newRow("blank inside name") << QByteArray("rebecca purple") << QString();
+    QTest::newRow("257 characters") << QByteArray(250, ' ') + "#ff8000" << QString();
+    QTest::newRow("embedded NUL") << QByteArray("#ff8000\0", 8) << QString();
+    QTest::newRow("NUL inside a name") << QByteArray("cor\0al", 6) << QString();
+    QTest::newRow("no-break space around") << QByteArray("\xC2\xA0#ff8000") << QString();
+    QTest::newRow("non-ASCII letter in a name") << QByteArray("c\xC3\xB6ral") << QString();
+    QTest::newRow("full-width digits")
+        << QByteArray("#\xEF\xBC\x91\xEF\xBC\x92\xEF\xBC\x93") << QString();
+
+    // Why, in one line.
+    QTest::newRow("translucent") << QByteArray("#ff800080") << "у TINTORA нет прозрачности";
+    QTest::newRow("two colours") << QByteArray("#ff8000 #00ff00") << "два цвета";
+    QTest::newRow("two colours with a comma") << QByteArray("red, blue") << "два цвета";
+    QTest::newRow("two names") << QByteArray("red blue") << "два цвета";
+    QTest::newRow("two semicolons") << QByteArray("red;;") << "лишний текст";
+    QTest::newRow("two declarations") << QByteArray("color: red; fill: blue;") << "лишний текст";
+    QTest::newRow("unbalanced") << QByteArray("rgb(1 2 3))") << "скобки не парные";
+    QTest::newRow("closed before opened") << QByteArray(")rgb(1 2 3(") << "скобки не парные";
+    QTest::newRow("control character") << QByteArray("#ff8000\x01") << "управляющий символ";
+    QTest::newRow("delete character") << QByteArray("red\x7f") << "управляющий символ";
+    QTest::newRow("too long") << QByteArray(257, ' ') << "длиннее 256";
+    QTest::newRow("property alone") << QByteArray("color:;") << "нет цвета";
+    QTest::newRow("0x with three digits") << QByteArray("0xfdc") << QString();
+    QTest::newRow("0x with eight digits") << QByteArray("0xff8000ff") << QString();
 }
 
 void ColourTextTest::readRefused()
 {
     QFETCH(QByteArray, text);
-    const auto rgb = Colour::readColourText(bytesOf(text));
-    QVERIFY2(!rgb, rgb ? Colour::hashCode(*rgb).c_str() : "");
+    QFETCH(QString, reason);
+    const auto reading = Colour::readColour(bytesOf(text));
+    QVERIFY2(!reading.colour, reading.colour ? Colour::hashCode(*reading.colour).c_str() : "");
+    QVERIFY(!reading.refusal.empty());
+    QVERIFY2(QString::fromStdString(reading.refusal).contains(reason), reading.refusal.c_str());
+    QVERIFY(!Colour::readColourText(bytesOf(text)));
 }
 
 void ColourTextTest::formats_data()

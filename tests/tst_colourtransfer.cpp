@@ -143,7 +143,7 @@ void ColourTransferTest::drops_data()
     QTest::newRow("text on a field")
         << "SpinEdit1" << false << "#000080" << true << "0 0 128 000080";
     QTest::newRow("text on the code") << "Edit1" << false << "rgb(1 2 3)" << true << "1 2 3 010203";
-    QTest::newRow("refused text") << "Image1" << false << "hsl(0, 0%, 0%)" << false
+    QTest::newRow("refused text") << "Image1" << false << "hsl(0 0% 0% / 0.5)" << false
                                   << "255 128 0 FF8000";
 }
 

@@ -1,11 +1,8 @@
 #include "colourtext.h"
 
 #include "asciicase.h"
-#include "fieldtext.h"
-#include "namedcolours.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace Colour {
@@ -15,123 +12,68 @@ namespace {
 // Longer text is refused unread: no colour needs more.
 constexpr std::size_t longestText = 256;
 
-bool isBlank(char c)
+bool isControl(char c)
 {
-    return c == ' ' || c == '\t';
-}
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// The value of a hex digit, or -1 for any other character.
-int hexDigitValue(char c)
-{
-    if (isDigit(c))
-        return c - '0';
-    const char lower = toLowerAscii(c);
-    return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
-}
-
-// Skips spaces and tabs at the front; true when there were any.
-bool skipBlanks(std::string_view &text)
-{
-    const std::size_t count = std::min(text.find_first_not_of(" \t"), text.size());
-    text.remove_prefix(count);
-    return count > 0;
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte < 0x20 && !isCssWhitespace(c)) || byte == 0x7F;
 }
 
 std::string_view trimmed(std::string_view text)
 {
-    skipBlanks(text);
-    while (!text.empty() && isBlank(text.back()))
+    while (!text.empty() && isCssWhitespace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isCssWhitespace(text.back()))
         text.remove_suffix(1);
     return text;
 }
 
-bool skipChar(std::string_view &text, char c)
+bool bracketsPair(std::string_view text)
 {
-    if (text.empty() || text.front() != c)
-        return false;
-    text.remove_prefix(1);
-    return true;
-}
-
-// Three or six hex digits, no prefix; each of three digits stands for itself doubled.
-std::optional<Rgb> readHexDigits(std::string_view digits)
-{
-    if (digits.size() != 3 && digits.size() != 6)
-        return std::nullopt;
-    const int digitsPerChannel = static_cast<int>(digits.size()) / 3;
-    std::array<int, 3> channels{};
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        const int value = hexDigitValue(digits[i]);
-        if (value < 0)
-            return std::nullopt;
-        int &channel = channels[i / digitsPerChannel];
-        channel = digitsPerChannel == 1 ? value * 0x11 : channel * 16 + value;
+    int depth = 0;
+    for (const char c : text) {
+        depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+        if (depth < 0)
+            return false;
     }
-    return Rgb{channels[0], channels[1], channels[2]};
+    return depth == 0;
 }
 
-// A whole number with an optional sign, clamped to 0-255, read off the front of text.
-std::optional<int> readChannel(std::string_view &text)
+// Drops a CSS property before the colour: "color: ", "background-color:", "--accent: ".
+std::string_view withoutProperty(std::string_view text)
 {
-    std::size_t length = !text.empty() && (text.front() == '+' || text.front() == '-') ? 1 : 0;
-    const std::size_t signLength = length;
-    while (length < text.size() && isDigit(text[length]))
-        ++length;
-    if (length == signLength)
-        return std::nullopt;
-    const int value = FieldText::readValue(text.substr(0, length), 0);
-    text.remove_prefix(length);
-    return FieldText::clampValue(value, 0, 255);
+    const auto isNameChar = [](char c) {
+        return isAsciiLetter(c) || isAsciiDigit(c) || c == '-' || c == '_';
+    };
+    const auto nameEnd = std::ranges::find_if_not(text, isNameChar);
+    const std::string_view rest = trimmed(text.substr(nameEnd - text.begin()));
+    if (nameEnd == text.begin() || rest.empty() || rest.front() != ':')
+        return text;
+    return trimmed(rest.substr(1));
 }
 
-enum class Separator { Comma, Blank };
-
-// A comma with optional blanks around it, or blanks alone.
-std::optional<Separator> readSeparator(std::string_view &text)
+// Hex digits with no '#', as a colour code is often copied: six after "0x", or three or six
+// alone, ending the text or followed by white space or a comma.
+std::optional<Rgb> readBareHex(std::string_view &text)
 {
-    const bool blank = skipBlanks(text);
-    if (skipChar(text, ',')) {
-        skipBlanks(text);
-        return Separator::Comma;
-    }
-    if (blank)
-        return Separator::Blank;
-    return std::nullopt;
+    const bool zeroX = text.size() > 2 && text[0] == '0' && toLowerAscii(text[1]) == 'x';
+    const std::size_t start = zeroX ? 2 : 0;
+    const auto isAlphanumeric = [](char c) { return isAsciiLetter(c) || isAsciiDigit(c); };
+    const auto wordEnd = std::find_if_not(text.begin() + start, text.end(), isAlphanumeric);
+    const auto count = static_cast<std::size_t>(wordEnd - text.begin()) - start;
+    const bool ends = wordEnd == text.end() || isCssWhitespace(*wordEnd) || *wordEnd == ',';
+    if (!ends || !(count == 6 || (count == 3 && !zeroX)))
+        return std::nullopt;
+    const auto rgb = readHexColour(text.substr(start, count)).colour;
+    if (rgb)
+        text.remove_prefix(start + count);
+    return rgb;
 }
 
-// rgb(R, G, B) or rgb(R G B); one kind of separator throughout.
-std::optional<Rgb> readRgbFunction(std::string_view text)
+ColourReading readOne(std::string_view &text)
 {
-    constexpr std::string_view opening = "rgb(";
-    if (!equalIgnoringAsciiCase(text.substr(0, opening.size()), opening) ||
-        text.size() <= opening.size() || text.back() != ')')
-        return std::nullopt;
-    std::string_view arguments = text.substr(opening.size(), text.size() - opening.size() - 1);
-
-    skipBlanks(arguments);
-    std::array<int, 3> channels{};
-    std::optional<Separator> separator;
-    for (std::size_t i = 0; i < channels.size(); ++i) {
-        if (i > 0) {
-            const auto next = readSeparator(arguments);
-            if (!next || (separator && *next != *separator))
-                return std::nullopt;
-            separator = next;
-        }
-        const auto channel = readChannel(arguments);
-        if (!channel)
-            return std::nullopt;
-        channels[i] = *channel;
-    }
-    skipBlanks(arguments);
-    if (!arguments.empty())
-        return std::nullopt;
-    return Rgb{channels[0], channels[1], channels[2]};
+    if (const auto rgb = readBareHex(text))
+        return {rgb, {}};
+    return readCssColour(text);
 }
 
 int roundedHalfAwayFromZero(double value)
@@ -154,18 +96,35 @@ double hueDegrees(Rgb rgb, int largest, int range)
 
 } // namespace
 
-std::optional<Rgb> readColourText(std::string_view text)
+ColourReading readColour(std::string_view text)
 {
     if (text.size() > longestText)
-        return std::nullopt;
+        return {std::nullopt, "текст длиннее 256 байт: цвет столько не занимает"};
+    if (std::ranges::any_of(text, isControl))
+        return {std::nullopt, "в тексте управляющий символ"};
+    if (!bracketsPair(text))
+        return {std::nullopt, "скобки не парные"};
     text = trimmed(text);
-    if (skipChar(text, '#'))
-        return readHexDigits(text);
-    if (const auto hex = readHexDigits(text))
-        return hex;
-    if (const auto function = readRgbFunction(text))
-        return function;
-    return namedColour(text);
+    if (!text.empty() && text.back() == ';')
+        text = trimmed(text.substr(0, text.size() - 1));
+    text = withoutProperty(text);
+    if (text.empty())
+        return {std::nullopt, "в тексте нет цвета"};
+
+    ColourReading reading = readOne(text);
+    text = trimmed(text);
+    if (!reading.colour || text.empty())
+        return reading;
+    if (text.front() == ',')
+        text = trimmed(text.substr(1));
+    if (readOne(text).colour)
+        return {std::nullopt, "в тексте два цвета, а нужен один"};
+    return {std::nullopt, "после цвета лишний текст"};
+}
+
+std::optional<Rgb> readColourText(std::string_view text)
+{
+    return readColour(text).colour;
 }
 
 std::string hashCode(Rgb rgb)

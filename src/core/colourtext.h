@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colour.h"
+#include "csscolour.h"
 
 #include <optional>
 #include <string>
@@ -9,9 +10,13 @@
 // A colour as text: read from what a person types or pastes, and written out in CSS forms.
 namespace Colour {
 
-// Reads, with spaces and tabs around ignored and letters in any case: six or three hex digits
-// with or without '#' ("FF8000", "#fdc" = FFDDCC), rgb(R, G, B) or rgb(R G B) with whole
-// numbers clamped to 0-255, or a CSS colour name. Anything else, alpha included, is refused.
+// Reads one opaque colour as people copy it: any CSS colour (see readCssColour), six or three
+// hex digits without '#', or six after "0x"; with white space around, a CSS property before it
+// ("color:", "background-color:") and a ';' after it. Refused, with the reason: text longer
+// than 256 bytes, control characters, brackets that do not pair, two colours, anything else.
+ColourReading readColour(std::string_view text);
+
+// The colour of readColour, without the reason.
 std::optional<Rgb> readColourText(std::string_view text);
 
 // "#FF8000"

@@ -1,0 +1,518 @@
+#include "colourforms.h"
+
+#include "asciicase.h"
+#include "colourspaces.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace Colour {
+
+namespace {
+
+using Spaces::Triple;
+
+constexpr std::array<std::string_view, 10> names = {"code", "hex", "0x",  "rgb",   "hsl",
+                                                    "hwb",  "lab", "lch", "oklab", "oklch"};
+
+// How far, in 0-255 steps, a written colour may read back from the channel it was written from.
+// Under one half it rounds back to that channel; the margin keeps it clear of an exact half, which
+// programs round either way, and of the small differences in their arithmetic.
+constexpr double readBackTolerance = 0.45;
+
+constexpr int mostDecimals = 10;
+
+constexpr std::array<double, mostDecimals + 1> powersOfTen = {1,   1e1, 1e2, 1e3, 1e4, 1e5,
+                                                              1e6, 1e7, 1e8, 1e9, 1e10};
+
+// The linear light that each channel value must read back within, from a table.
+struct LinearBounds
+{
+    std::array<double, 256> lowest;
+    std::array<double, 256> highest;
+};
+
+const LinearBounds &linearBounds()
+{
+    static const LinearBounds bounds = [] {
+        LinearBounds b{};
+        for (int channel = 0; channel < 256; ++channel) {
+            b.lowest[channel] = Spaces::srgbToLinear((channel - readBackTolerance) / 255);
+            b.highest[channel] = Spaces::srgbToLinear((channel + readBackTolerance) / 255);
+        }
+        return b;
+    }();
+    return bounds;
+}
+
+std::array<int, 3> channelsOf(Rgb rgb)
+{
+    return {rgb.red, rgb.green, rgb.blue};
+}
+
+bool encodedReadsBack(const Triple &encoded, Rgb rgb)
+{
+    const auto channels = channelsOf(rgb);
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (std::abs(encoded[i] * 255 - channels[i]) > readBackTolerance)
+            return false;
+    }
+    return true;
+}
+
+// Whether linear-light sRGB, as a reader brings it onto the screen, is rgb.
+bool linearReadsBack(const Triple &unmapped, Rgb rgb)
+{
+    const Triple linear = Spaces::gamutMapped(unmapped);
+    const LinearBounds &bounds = linearBounds();
+    const auto channels = channelsOf(rgb);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto channel = static_cast<std::size_t>(channels[i]);
+        if (linear[i] < bounds.lowest[channel] || linear[i] > bounds.highest[channel])
+            return false;
+    }
+    return true;
+}
+
+bool srgbReadsBack(const Triple &encoded, Rgb rgb)
+{
+    const bool inRange = std::ranges::all_of(encoded, [](double v) { return v >= 0 && v <= 1; });
+    if (inRange)
+        return encodedReadsBack(encoded, rgb);
+    Triple linear;
+    std::ranges::transform(encoded, linear.begin(), Spaces::srgbToLinear);
+    return linearReadsBack(linear, rgb);
+}
+
+// A CSS function whose three numbers are written with as few decimals as read back exactly.
+struct DecimalForm
+{
+    std::string_view opening;
+    std::array<std::string_view, 3> units;
+    // The hue's place, and the place of what makes it matter (chroma, saturation); -1 for none.
+    int hue;
+    int chroma;
+    // The decimals that most colours need in all three numbers.
+    int usualDecimals;
+    // The three numbers of a colour, exact.
+    Triple (*numbers)(Rgb rgb);
+    // Whether the numbers, as written, read back as the colour.
+    bool (*readsBack)(const Triple &written, Rgb rgb);
+};
+
+Triple linearOf(Rgb rgb)
+{
+    return {Spaces::channelToLinear(rgb.red), Spaces::channelToLinear(rgb.green),
+            Spaces::channelToLinear(rgb.blue)};
+}
+
+Triple encodedOf(Rgb rgb)
+{
+    return {rgb.red / 255.0, rgb.green / 255.0, rgb.blue / 255.0};
+}
+
+Triple labOf(Rgb rgb)
+{
+    return Spaces::xyzD50ToLab(Spaces::d65ToD50(Spaces::linearSrgbToXyz(linearOf(rgb))));
+}
+
+Triple oklabOf(Rgb rgb)
+{
+    return Spaces::xyzToOklab(Spaces::linearSrgbToXyz(linearOf(rgb)));
+}
+
+// As the reader takes them: lightness clamped, chroma never negative.
+Triple clampedLightness(Triple numbers, double white)
+{
+    numbers[0] = std::clamp(numbers[0], 0.0, white);
+    return numbers;
+}
+
+Triple clampedPolar(Triple numbers, double white)
+{
+    numbers = clampedLightness(numbers, white);
+    numbers[1] = std::max(numbers[1], 0.0);
+    return numbers;
+}
+
+const DecimalForm hslForm = {"hsl(",
+                             {"", "%", "%"},
+                             0,
+                             1,
+                             1,
+                             [](Rgb rgb) {
+                                 const Triple hsl = Spaces::srgbToHsl(encodedOf(rgb));
+                                 return Triple{hsl[0], hsl[1] * 100, hsl[2] * 100};
+                             },
+                             [](const Triple &w, Rgb rgb) {
+                                 const double saturation = std::clamp(w[1] / 100, 0.0, 1.0);
+                                 const double lightness = std::clamp(w[2] / 100, 0.0, 1.0);
+                                 return srgbReadsBack(
+                                     Spaces::hslToSrgb(w[0], saturation, lightness), rgb);
+                             }};
+
+const DecimalForm hwbForm = {"hwb(",
+                             {"", "%", "%"},
+                             0,
+                             -1,
+                             1,
+                             [](Rgb rgb) {
+                                 const Triple hwb = Spaces::srgbToHwb(encodedOf(rgb));
+                                 return Triple{hwb[0], hwb[1] * 100, hwb[2] * 100};
+                             },
+                             [](const Triple &w, Rgb rgb) {
+                                 return srgbReadsBack(
+                                     Spaces::hwbToSrgb(w[0], w[1] / 100, w[2] / 100), rgb);
+                             }};
+
+const DecimalForm labForm = {"lab(", {"", "", ""}, -1, -1, 1, labOf, [](const Triple &w, Rgb rgb) {
+                                 return linearReadsBack(
+                                     Spaces::labToLinearSrgb(clampedLightness(w, 100)), rgb);
+                             }};
+
+const DecimalForm lchForm = {"lch(",
+                             {"", "", ""},
+                             2,
+                             1,
+                             1,
+                             [](Rgb rgb) { return Spaces::toPolar(labOf(rgb)); },
+                             [](const Triple &w, Rgb rgb) {
+                                 return linearReadsBack(
+                                     Spaces::lchToLinearSrgb(clampedPolar(w, 100)), rgb);
+                             }};
+
+const DecimalForm oklabForm = {
+    "oklab(", {"", "", ""}, -1, -1, 3, oklabOf, [](const Triple &w, Rgb rgb) {
+        return linearReadsBack(Spaces::oklabToLinearSrgb(clampedLightness(w, 1)), rgb);
+    }};
+
+const DecimalForm oklchForm = {"oklch(",
+                               {"", "", ""},
+                               2,
+                               1,
+                               3,
+                               [](Rgb rgb) { return Spaces::toPolar(oklabOf(rgb)); },
+                               [](const Triple &w, Rgb rgb) {
+                                   return linearReadsBack(
+                                       Spaces::oklchToLinearSrgb(clampedPolar(w, 1)), rgb);
+                               }};
+
+// A number rounded to some decimals, kept as the integer count of its last decimal place, so
+// that the value checked is the value written.
+struct Rounded
+{
+    long long scaled = 0;
+    int decimals = 0;
+
+    double value() const { return static_cast<double>(scaled) / powersOfTen[decimals]; }
+};
+
+Rounded rounded(double value, int decimals)
+{
+    // Half away from zero; a cast, for this is done many times for every colour written.
+    const double scaled = value * powersOfTen[decimals];
+    return {static_cast<long long>(scaled < 0 ? scaled - 0.5 : scaled + 0.5), decimals};
+}
+
+struct WrittenNumbers
+{
+    std::array<Rounded, 3> numbers;
+
+    Triple values() const { return {numbers[0].value(), numbers[1].value(), numbers[2].value()}; }
+};
+
+// The numbers rounded; a hue rounded up to 360 is written as 0, and a hue that does not matter
+// because the chroma is written as 0 is 0 too.
+WrittenNumbers roundedNumbers(const DecimalForm &form, const Triple &exact,
+                              const std::array<int, 3> &decimals)
+{
+    WrittenNumbers written;
+    for (std::size_t i = 0; i < 3; ++i)
+        written.numbers[i] = rounded(exact[i], decimals[i]);
+    if (form.hue >= 0) {
+        Rounded &hue = written.numbers[static_cast<std::size_t>(form.hue)];
+        if (hue.value() >= 360 ||
+            (form.chroma >= 0 &&
+             written.numbers[static_cast<std::size_t>(form.chroma)].scaled == 0))
+            hue = {};
+    }
+    return written;
+}
+
+// The fewest decimals: the fewest that serve all three numbers alike, then fewer for each
+// number on its own while the colour still reads back. The search starts at the count that
+// most colours of the form need, for it is done for every colour written.
+WrittenNumbers fewestDecimals(const DecimalForm &form, Rgb rgb)
+{
+    const Triple exact = form.numbers(rgb);
+    const auto readsBack = [&](const std::array<int, 3> &decimals) {
+        return form.readsBack(roundedNumbers(form, exact, decimals).values(), rgb);
+    };
+    const auto uniform = [](int d) { return std::array<int, 3>{d, d, d}; };
+    int common = form.usualDecimals;
+    if (readsBack(uniform(common))) {
+        while (common > 0 && readsBack(uniform(common - 1)))
+            --common;
+    } else {
+        while (common < mostDecimals && !readsBack(uniform(common + 1)))
+            ++common;
+        ++common;
+    }
+    std::array<int, 3> decimals = uniform(std::min(common, mostDecimals));
+
+    // A hue mostly needs far fewer decimals than the rest: it is tried from none upwards.
+    if (form.hue >= 0) {
+        const auto hue = static_cast<std::size_t>(form.hue);
+        for (int fewer = 0; fewer < decimals[hue]; ++fewer) {
+            std::array<int, 3> candidate = decimals;
+            candidate[hue] = fewer;
+            if (readsBack(candidate)) {
+                decimals = candidate;
+                break;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < 3; ++i) {
+        while (static_cast<int>(i) != form.hue && decimals[i] > 0) {
+            std::array<int, 3> fewer = decimals;
+            --fewer[i];
+            if (!readsBack(fewer))
+                break;
+            decimals = fewer;
+        }
+    }
+    return roundedNumbers(form, exact, decimals);
+}
+
+void appendInteger(long long value, std::string &out)
+{
+    std::array<char, 24> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+    out.append(buffer.data(), end);
+}
+
+// The number with its decimals, trailing zeros dropped, and no sign on zero.
+void appendNumber(const Rounded &number, std::string &out)
+{
+    if (number.scaled < 0)
+        out += '-';
+    const auto magnitude = static_cast<long long>(std::llabs(number.scaled));
+    const auto unit = static_cast<long long>(powersOfTen[number.decimals]);
+    appendInteger(magnitude / unit, out);
+    long long fraction = magnitude % unit;
+    int digits = number.decimals;
+    while (digits > 0 && fraction % 10 == 0) {
+        fraction /= 10;
+        --digits;
+    }
+    if (digits == 0)
+        return;
+    out += '.';
+    std::array<char, mostDecimals> fractionDigits{};
+    for (int i = digits - 1; i >= 0; --i) {
+        fractionDigits[static_cast<std::size_t>(i)] = static_cast<char>('0' + fraction % 10);
+        fraction /= 10;
+    }
+    out.append(fractionDigits.data(), static_cast<std::size_t>(digits));
+}
+
+void writeDecimalForm(const DecimalForm &form, Rgb rgb, std::string &out)
+{
+    const WrittenNumbers written = fewestDecimals(form, rgb);
+    out += form.opening;
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (i > 0)
+            out += ' ';
+        appendNumber(written.numbers[i], out);
+        out += form.units[i];
+    }
+    out += ')';
+}
+
+void appendHexByte(int value, std::string &out, const char *digits)
+{
+    out += digits[(value >> 4) & 0xF];
+    out += digits[value & 0xF];
+}
+
+constexpr const char *upperHexDigits = "0123456789ABCDEF";
+constexpr const char *lowerHexDigits = "0123456789abcdef";
+
+void appendCode(Rgb rgb, std::string &out)
+{
+    for (const int channel : channelsOf(rgb))
+        appendHexByte(channel, out, upperHexDigits);
+}
+
+} // namespace
+
+std::span<const std::string_view> ColourForm::builtInNames()
+{
+    return names;
+}
+
+ColourForm::ColourForm(BuiltIn form)
+{
+    m_pieces.push_back({{}, form});
+}
+
+void ColourForm::writeBuiltIn(BuiltIn form, Rgb rgb, std::string &out)
+{
+    switch (form) {
+    case BuiltIn::Code:
+        return appendCode(rgb, out);
+    case BuiltIn::Hex:
+        out += '#';
+        return appendCode(rgb, out);
+    case BuiltIn::ZeroX:
+        out += "0x";
+        return appendCode(rgb, out);
+    case BuiltIn::Rgb:
+        out += "rgb(";
+        appendInteger(rgb.red, out);
+        out += ' ';
+        appendInteger(rgb.green, out);
+        out += ' ';
+        appendInteger(rgb.blue, out);
+        out += ')';
+        return;
+    case BuiltIn::Hsl:
+        return writeDecimalForm(hslForm, rgb, out);
+    case BuiltIn::Hwb:
+        return writeDecimalForm(hwbForm, rgb, out);
+    case BuiltIn::Lab:
+        return writeDecimalForm(labForm, rgb, out);
+    case BuiltIn::Lch:
+        return writeDecimalForm(lchForm, rgb, out);
+    case BuiltIn::Oklab:
+        return writeDecimalForm(oklabForm, rgb, out);
+    case BuiltIn::Oklch:
+        return writeDecimalForm(oklchForm, rgb, out);
+    }
+}
+
+std::optional<ColourForm::Piece> ColourForm::field(std::string_view name)
+{
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (equalIgnoringAsciiCase(name, names[i]))
+            return Piece{{}, static_cast<BuiltIn>(i)};
+    }
+    if (name.empty() || (name.size() != 1 && name.size() != 3))
+        return std::nullopt;
+    constexpr std::string_view channels = "rgb";
+    const auto channel = channels.find(name[0]);
+    if (channel == std::string_view::npos)
+        return std::nullopt;
+    Piece piece{{}, std::nullopt, static_cast<Channel>(channel), ChannelStyle::Decimal, true};
+    if (name.size() == 1)
+        return piece;
+    if (name[1] != ':')
+        return std::nullopt;
+    switch (name[2]) {
+    case 'X':
+        piece.style = ChannelStyle::UpperHex;
+        return piece;
+    case 'x':
+        piece.style = ChannelStyle::LowerHex;
+        return piece;
+    case 'f':
+        piece.style = ChannelStyle::Fraction;
+        return piece;
+    default:
+        return std::nullopt;
+    }
+}
+
+ColourFormReading ColourForm::read(std::string_view text)
+{
+    if (text.find('{') == std::string_view::npos) {
+        const auto known = std::ranges::find_if(
+            names, [&](std::string_view name) { return equalIgnoringAsciiCase(text, name); });
+        if (known == names.end())
+            return {std::nullopt, "неизвестный формат «" + std::string(text) +
+                                      "»: есть code, hex, 0x, rgb, hsl, hwb, lab, lch, oklab, "
+                                      "oklch или шаблон с {r} {g} {b}"};
+        return {ColourForm(static_cast<BuiltIn>(known - names.begin())), {}};
+    }
+
+    ColourForm form;
+    std::string literal;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool doubled = i + 1 < text.size() && text[i + 1] == c;
+        if ((c == '{' || c == '}') && doubled) {
+            literal += c;
+            ++i;
+            continue;
+        }
+        if (c == '}')
+            return {std::nullopt, "в шаблоне «}» без «{»: саму скобку пишут как }}"};
+        if (c != '{') {
+            literal += c;
+            continue;
+        }
+        const auto close = text.find('}', i + 1);
+        if (close == std::string_view::npos)
+            return {std::nullopt, "в шаблоне «{» без «}»: саму скобку пишут как {{"};
+        const std::string_view name = text.substr(i + 1, close - i - 1);
+        auto piece = field(name);
+        if (!piece)
+            return {std::nullopt, "в шаблоне неизвестное поле «{" + std::string(name) +
+                                      "}»: есть {r} {g} {b}, {r:X}, {r:x}, {r:f} и имена "
+                                      "форматов"};
+        if (!literal.empty())
+            form.m_pieces.push_back({std::move(literal), std::nullopt});
+        literal.clear();
+        form.m_pieces.push_back(std::move(*piece));
+        i = close;
+    }
+    if (!literal.empty())
+        form.m_pieces.push_back({std::move(literal), std::nullopt});
+    return {std::move(form), {}};
+}
+
+void ColourForm::writeChannel(const Piece &piece, Rgb rgb, std::string &out)
+{
+    const int value = channelsOf(rgb)[static_cast<std::size_t>(piece.channel)];
+    switch (piece.style) {
+    case ChannelStyle::Decimal:
+        return appendInteger(value, out);
+    case ChannelStyle::UpperHex:
+        return appendHexByte(value, out, upperHexDigits);
+    case ChannelStyle::LowerHex:
+        return appendHexByte(value, out, lowerHexDigits);
+    case ChannelStyle::Fraction: {
+        // Thousandths, rounded half up in whole numbers, all three decimals written.
+        const int thousandths = (value * 2000 + 255) / 510;
+        out += static_cast<char>('0' + thousandths / 1000);
+        out += '.';
+        out += static_cast<char>('0' + thousandths / 100 % 10);
+        out += static_cast<char>('0' + thousandths / 10 % 10);
+        out += static_cast<char>('0' + thousandths % 10);
+        return;
+    }
+    }
+}
+
+void ColourForm::write(Rgb rgb, std::string &out) const
+{
+    for (const Piece &piece : m_pieces) {
+        if (piece.form)
+            writeBuiltIn(*piece.form, rgb, out);
+        else if (piece.isChannel)
+            writeChannel(piece, rgb, out);
+        else
+            out += piece.text;
+    }
+}
+
+std::string ColourForm::written(Rgb rgb) const
+{
+    std::string text;
+    write(rgb, text);
+    return text;
+}
+
+} // namespace Colour

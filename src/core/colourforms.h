@@ -1,0 +1,69 @@
+#pragma once
+
+#include "colour.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Colour {
+
+struct ColourFormReading;
+
+// A way to write a colour as text: one of the built-in forms, or a template made of them and of
+// the channels. Checked once when it is made, then cheap to write with again and again.
+class ColourForm
+{
+public:
+    // code FF8000, hex #FF8000, 0x 0xFF8000, and CSS's rgb(), hsl(), hwb(), lab(), lch(),
+    // oklab() and oklch(). Every CSS form reads back as exactly the colour it was written from,
+    // with the fewest decimals that do so.
+    enum class BuiltIn { Code, Hex, ZeroX, Rgb, Hsl, Hwb, Lab, Lch, Oklab, Oklch };
+
+    // The built-in forms' names, in the order of BuiltIn.
+    static std::span<const std::string_view> builtInNames();
+
+    // A built-in form by name, letters in any case; or a template when the text contains '{':
+    // {r} {g} {b} as 0-255, {r:X} {r:x} as two hex digits, {r:f} as 0-1 with three decimals,
+    // {NAME} for a built-in form, {{ and }} for braces, anything else as it is.
+    static ColourFormReading read(std::string_view text);
+
+    explicit ColourForm(BuiltIn form);
+
+    // Appends the colour, written in this form, to out.
+    void write(Rgb rgb, std::string &out) const;
+
+    std::string written(Rgb rgb) const;
+
+    static void writeBuiltIn(BuiltIn form, Rgb rgb, std::string &out);
+
+private:
+    enum class Channel { Red, Green, Blue };
+    enum class ChannelStyle { Decimal, UpperHex, LowerHex, Fraction };
+
+    struct Piece
+    {
+        std::string text;
+        std::optional<BuiltIn> form;
+        Channel channel = Channel::Red;
+        ChannelStyle style = ChannelStyle::Decimal;
+        bool isChannel = false;
+    };
+
+    ColourForm() = default;
+    static std::optional<Piece> field(std::string_view name);
+    static void writeChannel(const Piece &piece, Rgb rgb, std::string &out);
+
+    std::vector<Piece> m_pieces;
+};
+
+// A form read from its text, or why it was refused.
+struct ColourFormReading
+{
+    std::optional<ColourForm> form;
+    std::string refusal;
+};
+
+} // namespace Colour

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "colour.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Colours written as CSS writes them: every form of CSS Color 4 that stands for an opaque
+// colour, brought onto an sRGB screen as CSS does.
+namespace Colour {
+
+// What a text reads as: the colour, or one line that says why it is not one.
+struct ColourReading
+{
+    std::optional<Rgb> colour;
+    std::string refusal;
+};
+
+// One CSS colour read off the front of text, which starts with it; the rest is left in text.
+// Hex with 3, 4, 6 or 8 digits after '#', rgb(), rgba(), hsl(), hsla(), hwb(), lab(), lch(),
+// oklab(), oklch(), color() and the named colours, in any letter case. An alpha other than
+// exactly 1 is refused, and so are transparent and currentcolor.
+ColourReading readCssColour(std::string_view &text);
+
+// The hex digits of a colour, as after '#': three or four each doubled, six or eight in pairs;
+// the last of four or the last pair of eight is the alpha.
+ColourReading readHexColour(std::string_view digits);
+
+// White space as CSS counts it: space, tab, line feed, carriage return and form feed.
+bool isCssWhitespace(char c);
+
+} // namespace Colour

@@ -1,0 +1,33 @@
+// libFuzzer target: any bytes through the colour reader. A text it takes must come back, in
+// every form TINTORA writes, as the same colour; a text it refuses must say why in one line.
+#include "core/colourforms.h"
+#include "core/colourtext.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char *>(data), size);
+    const Colour::ColourReading reading = Colour::readColour(text);
+    if (!reading.colour) {
+        if (reading.refusal.empty() || reading.refusal.find('\n') != std::string::npos)
+            std::abort();
+        return 0;
+    }
+    const Colour::Rgb rgb = *reading.colour;
+    const auto inRange = [](int channel) { return channel >= 0 && channel <= 255; };
+    if (!inRange(rgb.red) || !inRange(rgb.green) || !inRange(rgb.blue))
+        std::abort();
+    std::string written;
+    for (std::size_t form = 0; form < Colour::ColourForm::builtInNames().size(); ++form) {
+        written.clear();
+        Colour::ColourForm::writeBuiltIn(static_cast<Colour::ColourForm::BuiltIn>(form), rgb,
+                                         written);
+        if (Colour::readColourText(written) != rgb)
+            std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,232 @@
+#include "core/colourforms.h"
+#include "core/colourtext.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+using Colour::ColourForm;
+using Colour::Rgb;
+
+Rgb rgbOf(int value)
+{
+    return {value >> 16 & 0xFF, value >> 8 & 0xFF, value & 0xFF};
+}
+
+QString written(ColourForm::BuiltIn form, Rgb rgb)
+{
+    std::string text;
+    ColourForm::writeBuiltIn(form, rgb, text);
+    return QString::fromStdString(text);
+}
+
+constexpr int colourCount = 1 << 24;
+
+} // namespace
+
+class ColourFormsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void builtInForms_data();
+    void builtInForms();
+    void formNames();
+    void templates_data();
+    void templates();
+    void refusedForms_data();
+    void refusedForms();
+    void writtenAsColorjsReadsBack();
+    void everyColourReadsBack();
+};
+
+void ColourFormsTest::builtInForms_data()
+{
+    QTest::addColumn<int>("colour");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+
+    const QList<std::pair<const char *, QString>> orange = {
+        {"code", "FF8000"},
+        {"hex", "#FF8000"},
+        {"0x", "0xFF8000"},
+        {"rgb", "rgb(255 128 0)"},
+        // hsl(30 100% 50%) gives green 127.5: a half, which programs round either way.
+        {"hsl", "hsl(30.1 100% 50%)"},
+        {"hwb", "hwb(30.1 0% 0%)"},
+        {"lab", "lab(67.8 45.5 75)"},
+        {"lch", "lch(67.8 88 58.7)"},
+        {"oklab", "oklab(0.732 0.112 0.1484)"},
+        {"oklch", "oklch(0.732 0.186 53)"},
+    };
+    for (const auto &[name, text] : orange)
+        QTest::addRow("FF8000 %s", name) << 0xFF8000 << QString(name) << text;
+
+    // Rounded to whole percentages, hsl(210 50% 1%) would read back as 030303.
+    QTest::newRow("010203 hsl") << 0x010203 << "hsl"
+                                << "hsl(210 50% 0.8%)";
+    QTest::newRow("010203 oklch") << 0x010203 << "oklch"
+                                  << "oklch(0.08 0.01 241)";
+    QTest::newRow("black lab") << 0x000000 << "lab"
+                               << "lab(0 0 0)";
+    QTest::newRow("white oklch") << 0xFFFFFF << "oklch"
+                                 << "oklch(1 0 0)";
+    QTest::newRow("white hwb") << 0xFFFFFF << "hwb"
+                               << "hwb(0 100% 0%)";
+    // A grey has no hue: written as 0 whatever the arithmetic left in it.
+    QTest::newRow("grey lch") << 0x808080 << "lch"
+                              << "lch(53.6 0 0)";
+    QTest::newRow("grey hsl") << 0x808080 << "hsl"
+                              << "hsl(0 0% 50.2%)";
+    QTest::newRow("negative numbers") << 0x0000FF << "lab"
+                                      << "lab(29.57 68.3 -112.03)";
+}
+
+void ColourFormsTest::builtInForms()
+{
+    QFETCH(int, colour);
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+
+    const auto reading = ColourForm::read(name.toStdString());
+    QVERIFY(reading.form);
+    QCOMPARE(QString::fromStdString(reading.form->written(rgbOf(colour))), text);
+}
+
+void ColourFormsTest::formNames()
+{
+    const auto names = ColourForm::builtInNames();
+    QCOMPARE(names.size(), 10u);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const auto reading = ColourForm::read(names[i]);
+        QVERIFY(reading.form);
+        QCOMPARE(QString::fromStdString(reading.form->written(Rgb{1, 2, 3})),
+                 written(static_cast<ColourForm::BuiltIn>(i), Rgb{1, 2, 3}));
+    }
+    QVERIFY(ColourForm::read("OkLch").form);
+}
+
+void ColourFormsTest::templates_data()
+{
+    QTest::addColumn<QByteArray>("form");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("channels") << QByteArray("{r},{g},{b}") << "255,128,0";
+    QTest::newRow("hex digits") << QByteArray("{r:X}{g:x}{b:X}") << "FF8000";
+    QTest::newRow("lower case hex") << QByteArray("0x{r:x}{g:x}") << "0xff80";
+    QTest::newRow("fractions") << QByteArray("{r:f} {g:f} {b:f}") << "1.000 0.502 0.000";
+    QTest::newRow("built-in forms")
+        << QByteArray("{hex} = {OKLCH}") << "#FF8000 = oklch(0.732 0.186 53)";
+    QTest::newRow("braces") << QByteArray("{{{r}}} }}{{") << "{255} }{";
+    QTest::newRow("text only") << QByteArray("{{}}") << "{}";
+    QTest::newRow("unicode around") << QByteArray("цвет: {code};") << "цвет: FF8000;";
+}
+
+void ColourFormsTest::templates()
+{
+    QFETCH(QByteArray, form);
+    QFETCH(QString, text);
+    const auto reading = ColourForm::read(form.toStdString());
+    QVERIFY2(reading.form, reading.refusal.c_str());
+    QCOMPARE(QString::fromStdString(reading.form->written(Rgb{255, 128, 0})), text);
+}
+
+void ColourFormsTest::refusedForms_data()
+{
+    QTest::addColumn<QByteArray>("form");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("unknown name") << QByteArray("rgba") << "неизвестный формат «rgba»";
+    QTest::newRow("empty") << QByteArray("") << "неизвестный формат";
+    QTest::newRow("unknown field") << QByteArray("{q}") << "неизвестное поле «{q}»";
+    QTest::newRow("empty field") << QByteArray("x{}") << "неизвестное поле «{}»";
+    QTest::newRow("unknown channel style") << QByteArray("{r:d}") << "«{r:d}»";
+    QTest::newRow("upper-case channel") << QByteArray("{R}") << "«{R}»";
+    QTest::newRow("blanks in a field") << QByteArray("{ r }") << "«{ r }»";
+    QTest::newRow("unclosed") << QByteArray("{r} {g") << "«{» без «}»";
+    QTest::newRow("lone closing brace") << QByteArray("{r}}") << "«}» без «{»";
+}
+
+void ColourFormsTest::refusedForms()
+{
+    QFETCH(QByteArray, form);
+    QFETCH(QString, reason);
+    const auto reading = ColourForm::read(form.toStdString());
+    QVERIFY(!reading.form);
+    const QString refusal = QString::fromStdString(reading.refusal);
+    QVERIFY2(refusal.contains(reason), qPrintable(refusal));
+}
+
+// The fixture holds what TINTORA wrote when colorjs.io read it all back exactly: it must
+// still write the same.
+void ColourFormsTest::writtenAsColorjsReadsBack()
+{
+    constexpr ColourForm::BuiltIn cssForms[] = {
+        ColourForm::BuiltIn::Hex,   ColourForm::BuiltIn::Rgb,  ColourForm::BuiltIn::Hsl,
+        ColourForm::BuiltIn::Hwb,   ColourForm::BuiltIn::Lab,  ColourForm::BuiltIn::Lch,
+        ColourForm::BuiltIn::Oklab, ColourForm::BuiltIn::Oklch};
+    QFile fixture(QStringLiteral(FIXTURES_DIR "/css-forms.tsv"));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    int lines = 0;
+    while (!fixture.atEnd()) {
+        const QStringList fields = QString::fromUtf8(fixture.readLine().trimmed()).split('\t');
+        QCOMPARE(fields.size(), 9);
+        const Rgb rgb = rgbOf(fields[0].toInt(nullptr, 16));
+        for (std::size_t i = 0; i < std::size(cssForms); ++i)
+            QCOMPARE(written(cssForms[i], rgb), fields[static_cast<qsizetype>(i) + 1]);
+        ++lines;
+    }
+    QCOMPARE(lines, 1000);
+}
+
+// Every form of every colour reads back as that colour. The optimised build goes through all
+// 16 777 216 colours; the unoptimised one, built for the sanitizers, takes every 61st, which
+// goes through every value of every channel: the sanitizers look at the paths the code takes,
+// and the arithmetic is the same in both builds.
+void ColourFormsTest::everyColourReadsBack()
+{
+#ifdef NDEBUG
+    constexpr int stride = 1;
+#else
+    constexpr int stride = 61;
+#endif
+    const int threadCount = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    std::atomic<int> failures = 0;
+    std::atomic<int> firstFailure = -1;
+    const auto check = [&](int first) {
+        std::string text;
+        for (int value = first * stride; value < colourCount; value += threadCount * stride) {
+            const Rgb rgb = rgbOf(value);
+            for (std::size_t form = 0; form < ColourForm::builtInNames().size(); ++form) {
+                text.clear();
+                ColourForm::writeBuiltIn(static_cast<ColourForm::BuiltIn>(form), rgb, text);
+                if (Colour::readColourText(text) != rgb) {
+                    ++failures;
+                    int none = -1;
+                    firstFailure.compare_exchange_strong(none, value);
+                }
+            }
+        }
+    };
+    std::vector<std::jthread> threads;
+    for (int i = 0; i < threadCount; ++i)
+        threads.emplace_back(check, i);
+    threads.clear();
+
+    if (failures > 0) {
+        const Rgb rgb = rgbOf(firstFailure);
+        QString texts;
+        for (std::size_t form = 0; form < ColourForm::builtInNames().size(); ++form)
+            texts += ' ' + written(static_cast<ColourForm::BuiltIn>(form), rgb);
+        QFAIL(qPrintable(QStringLiteral("%1 forms do not read back, among them%2")
+                             .arg(failures.load())
+                             .arg(texts)));
+    }
+}
+
+QTEST_APPLESS_MAIN(ColourFormsTest)
+#include "tst_colourforms.moc"

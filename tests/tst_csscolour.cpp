@@ -1,0 +1,235 @@
+#include "core/csscolour.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+std::string_view bytesOf(const QByteArray &text)
+{
+    return {text.constData(), static_cast<std::size_t>(text.size())};
+}
+
+// The whole text read as one CSS colour: what readCssColour leaves must be nothing.
+Colour::ColourReading readWhole(const QByteArray &text)
+{
+    std::string_view rest = bytesOf(text);
+    Colour::ColourReading reading = Colour::readCssColour(rest);
+    if (reading.colour && !rest.empty())
+        return {std::nullopt, "left over: " + std::string(rest)};
+    return reading;
+}
+
+QByteArray hexOf(const Colour::Rgb &rgb)
+{
+    return QByteArray::number(rgb.red << 16 | rgb.green << 8 | rgb.blue, 16)
+        .rightJustified(6, '0')
+        .toUpper();
+}
+
+} // namespace
+
+class CssColourTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void accepted_data();
+    void accepted();
+    void refused_data();
+    void refused();
+    void readsAsColorjsDoes();
+};
+
+void CssColourTest::accepted_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("rgb");
+
+    // Hex, with alpha only when it is opaque.
+    QTest::newRow("#rgb") << QByteArray("#f80") << QByteArray("FF8800");
+    QTest::newRow("#rgba opaque") << QByteArray("#F80F") << QByteArray("FF8800");
+    QTest::newRow("#rrggbb") << QByteArray("#FF8000") << QByteArray("FF8000");
+    QTest::newRow("#rrggbbaa opaque") << QByteArray("#ff8000Ff") << QByteArray("FF8000");
+
+    // rgb(): commas or spaces, numbers or percentages, rounding half up, clamping, none.
+    QTest::newRow("rgb legacy") << QByteArray("rgb(255,128,0)") << QByteArray("FF8000");
+    QTest::newRow("rgb legacy percentages")
+        << QByteArray("rgb(100%, 50%, 0%)") << QByteArray("FF8000");
+    QTest::newRow("rgba legacy alpha 1") << QByteArray("rgba(1, 2, 3, 1)") << QByteArray("010203");
+    QTest::newRow("rgba legacy alpha 100%")
+        << QByteArray("rgba(1, 2, 3, 100%)") << QByteArray("010203");
+    QTest::newRow("rgba without alpha") << QByteArray("rgba(1 2 3)") << QByteArray("010203");
+    QTest::newRow("rgb modern alpha") << QByteArray("rgb(1 2 3 / 1)") << QByteArray("010203");
+    QTest::newRow("alpha 1.0e0 without spaces")
+        << QByteArray("rgb(1 2 3/1.0e0)") << QByteArray("010203");
+    QTest::newRow("rgb mixes numbers and percentages")
+        << QByteArray("rgb(255 50% 0)") << QByteArray("FF8000");
+    QTest::newRow("rgb none is zero") << QByteArray("rgb(none 128 none)") << QByteArray("008000");
+    QTest::newRow("rgb decimals round half up")
+        << QByteArray("rgb(127.5 127.49 0.5)") << QByteArray("807F01");
+    QTest::newRow("rgb clamps") << QByteArray("rgb(300 -20 120%)") << QByteArray("FF00FF");
+    QTest::newRow("rgb exponent and signs")
+        << QByteArray("rgb(+.5e1 1E1 -0)") << QByteArray("050A00");
+    QTest::newRow("rgb huge exponent clamps")
+        << QByteArray("rgb(1e999 -1e999 1e-999)") << QByteArray("FF0000");
+    QTest::newRow("rgb tokens without spaces")
+        << QByteArray("rgb(10%20%30%)") << QByteArray("1A334D");
+    QTest::newRow("rgb white space inside")
+        << QByteArray("rgb(\n1\t2\r\n3 )") << QByteArray("010203");
+    QTest::newRow("letters in any case") << QByteArray("RgB(NONE 2 3 / 1)") << QByteArray("000203");
+
+    // hsl() and hwb(): hues in every unit.
+    QTest::newRow("hsl legacy") << QByteArray("hsl(30, 100%, 50%)") << QByteArray("FF8000");
+    QTest::newRow("hsla legacy alpha")
+        << QByteArray("hsla(30, 100%, 50%, 1)") << QByteArray("FF8000");
+    QTest::newRow("hsl modern numbers") << QByteArray("hsl(30 100 50)") << QByteArray("FF8000");
+    QTest::newRow("hsl deg") << QByteArray("hsl(120deg 100% 25%)") << QByteArray("008000");
+    QTest::newRow("hsl rad") << QByteArray("hsl(3.14159265rad 100% 50%)") << QByteArray("00FFFF");
+    QTest::newRow("hsl grad") << QByteArray("hsl(400grad 100% 50%)") << QByteArray("FF0000");
+    QTest::newRow("hsl turn") << QByteArray("hsl(0.5TURN 100% 50%)") << QByteArray("00FFFF");
+    QTest::newRow("hsl negative hue") << QByteArray("hsl(-120 100% 50%)") << QByteArray("0000FF");
+    QTest::newRow("hsl hue past a turn") << QByteArray("hsl(480 100% 50%)") << QByteArray("00FF00");
+    QTest::newRow("hsl clamps") << QByteArray("hsl(0 150% -10%)") << QByteArray("000000");
+    QTest::newRow("hsl none hue") << QByteArray("hsl(none 100% 50%)") << QByteArray("FF0000");
+    QTest::newRow("hwb") << QByteArray("hwb(30 0% 0%)") << QByteArray("FF8000");
+    QTest::newRow("hwb whiteness and blackness beyond 100% is grey")
+        << QByteArray("hwb(90 60% 60%)") << QByteArray("808080");
+
+    // Lab, LCH, OKLab, OKLCh: percentages of each one's reference range, lightness clamped.
+    QTest::newRow("lab white") << QByteArray("lab(100 0 0)") << QByteArray("FFFFFF");
+    QTest::newRow("lab percentages") << QByteArray("lab(50% 0% 0%)") << QByteArray("777777");
+    QTest::newRow("lab lightness clamps") << QByteArray("lab(150 0 0)") << QByteArray("FFFFFF");
+    QTest::newRow("lch grey") << QByteArray("lch(50 0 123)") << QByteArray("777777");
+    QTest::newRow("oklab black") << QByteArray("oklab(0 0 0)") << QByteArray("000000");
+    QTest::newRow("oklch percent lightness")
+        << QByteArray("oklch(100% 0 0)") << QByteArray("FFFFFF");
+    QTest::newRow("oklch below black") << QByteArray("oklch(-1 0.2 30)") << QByteArray("000000");
+    QTest::newRow("oklch negative chroma is grey")
+        << QByteArray("oklch(0.5 -0.2 30)") << QByteArray("636363");
+    // Out of gamut: the chroma is reduced, not the channels clipped (clipping gives 00FF00).
+    QTest::newRow("oklch far out of gamut")
+        << QByteArray("oklch(0.7 0.4 150)") << QByteArray("00C248");
+
+    // color() in each predefined space.
+    QTest::newRow("color srgb") << QByteArray("color(srgb 1 0.5 0)") << QByteArray("FF8000");
+    QTest::newRow("color srgb percentages")
+        << QByteArray("color(SRGB 100% 50% 0%)") << QByteArray("FF8000");
+    QTest::newRow("color srgb-linear")
+        << QByteArray("color(srgb-linear 1 0.21586 0)") << QByteArray("FF8000");
+    QTest::newRow("color xyz white")
+        << QByteArray("color(xyz 0.95046 1 1.08906)") << QByteArray("FFFFFF");
+    QTest::newRow("color xyz-d65 white")
+        << QByteArray("color(xyz-d65 0.95046 1 1.08906)") << QByteArray("FFFFFF");
+    QTest::newRow("color xyz-d50 white")
+        << QByteArray("color(xyz-d50 0.96422 1 0.82521)") << QByteArray("FFFFFF");
+    QTest::newRow("color display-p3 grey")
+        << QByteArray("color(display-p3 0.6 0.6 0.6)") << QByteArray("999999");
+    QTest::newRow("color a98-rgb black")
+        << QByteArray("color(a98-rgb 0 0 0)") << QByteArray("000000");
+    QTest::newRow("color prophoto-rgb white")
+        << QByteArray("color(prophoto-rgb 1 1 1)") << QByteArray("FFFFFF");
+    QTest::newRow("color rec2020 white")
+        << QByteArray("color(rec2020 1 1 1 / 100%)") << QByteArray("FFFFFF");
+
+    // Names.
+    QTest::newRow("name") << QByteArray("RebeccaPurple") << QByteArray("663399");
+}
+
+void CssColourTest::accepted()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, rgb);
+    const auto reading = readWhole(text);
+    QVERIFY2(reading.colour, reading.refusal.c_str());
+    QCOMPARE(hexOf(*reading.colour), rgb);
+}
+
+void CssColourTest::refused_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("reason");
+
+    const QString translucent = "полупрозрачный цвет: у TINTORA нет прозрачности";
+    QTest::newRow("#rgba") << QByteArray("#f808") << translucent;
+    QTest::newRow("#rrggbbaa") << QByteArray("#ff800080") << translucent;
+    QTest::newRow("rgb slash alpha") << QByteArray("rgb(1 2 3 / 0.5)") << translucent;
+    QTest::newRow("rgba legacy alpha") << QByteArray("rgba(1, 2, 3, 99%)") << translucent;
+    QTest::newRow("alpha none") << QByteArray("hsl(1 2 3 / none)") << translucent;
+    QTest::newRow("alpha zero") << QByteArray("oklch(0.5 0.1 30 / 0)") << translucent;
+    QTest::newRow("alpha just under 1") << QByteArray("color(srgb 1 1 1 / 0.999)") << translucent;
+    QTest::newRow("alpha above 1") << QByteArray("rgb(1, 2, 3, 4)") << "альфа больше 1";
+    QTest::newRow("alpha as an angle") << QByteArray("rgb(1 2 3 / 1deg)") << "альфа — не угол";
+    QTest::newRow("transparent") << QByteArray("Transparent") << "transparent — прозрачный";
+    QTest::newRow("currentcolor") << QByteArray("currentColor") << "currentcolor";
+    QTest::newRow("unknown name") << QByteArray("coral2") << "неизвестное имя цвета «coral2»";
+    QTest::newRow("unknown function")
+        << QByteArray("color-mix(in srgb, red, blue)") << "неизвестная функция «color-mix()»";
+    QTest::newRow("unknown colour space")
+        << QByteArray("color(cmyk 1 0 0)") << "неизвестное цветовое пространство «cmyk»";
+    QTest::newRow("color() without a space")
+        << QByteArray("color(1 0 0)") << "цветовое пространство";
+    QTest::newRow("color() space glued to a number")
+        << QByteArray("color(srgb1 0 0)") << "неизвестное цветовое пространство";
+    QTest::newRow("two values") << QByteArray("rgb(1 2)") << "rgb() ждёт три значения";
+    QTest::newRow("four values") << QByteArray("lab(1 2 3 4)") << "lab() ждёт три значения";
+    QTest::newRow("five values") << QByteArray("rgb(1, 2, 3, 4, 5)") << "слишком много";
+    QTest::newRow("no values") << QByteArray("hwb()") << "hwb() ждёт три значения";
+    QTest::newRow("color() two values") << QByteArray("color(xyz 1 2)") << "ждёт три значения";
+    QTest::newRow("mixed separators") << QByteArray("rgb(1, 2 3)") << "вперемешку";
+    QTest::newRow("trailing comma") << QByteArray("rgb(1, 2, 3,)") << "ожидалось число";
+    QTest::newRow("slash with commas")
+        << QByteArray("rgb(1, 2, 3 / 1)") << "«/» в записи с запятыми";
+    QTest::newRow("after the alpha") << QByteArray("rgb(1 2 3 / 1 1)") << "после альфы";
+    QTest::newRow("legacy numbers and percentages mixed")
+        << QByteArray("rgb(1, 2%, 3)") << "неверное значение в rgb()";
+    QTest::newRow("legacy none") << QByteArray("rgb(none, 2, 3)") << "неверное значение";
+    QTest::newRow("legacy hsl without percent")
+        << QByteArray("hsl(30, 100, 50)") << "неверное значение в hsl()";
+    QTest::newRow("hwb with commas") << QByteArray("hwb(30, 0%, 0%)") << "не запятыми";
+    QTest::newRow("lab with commas") << QByteArray("lab(50, 0, 0)") << "не запятыми";
+    QTest::newRow("hue as a percentage") << QByteArray("lch(50 10 50%)") << "неверное значение";
+    QTest::newRow("angle for a channel") << QByteArray("rgb(1deg 2 3)") << "неверное значение";
+    QTest::newRow("unknown unit") << QByteArray("rgb(1px 2 3)") << "неизвестная единица «px»";
+    QTest::newRow("e without digits is a unit") << QByteArray("rgb(1e 2 3)") << "«e»";
+    QTest::newRow("word for a number") << QByteArray("rgb(red 2 3)") << "«red» — не число";
+    QTest::newRow("unclosed") << QByteArray("rgb(1 2 3") << "ожидалось число";
+    QTest::newRow("space before bracket") << QByteArray("rgb (1 2 3)") << "неизвестное имя";
+    QTest::newRow("hash alone") << QByteArray("#") << "3, 4, 6 или 8";
+    QTest::newRow("five hex digits") << QByteArray("#ff800") << "3, 4, 6 или 8";
+    QTest::newRow("not hex") << QByteArray("#ff800g") << "3, 4, 6 или 8";
+    QTest::newRow("number alone") << QByteArray("12") << "не цвет";
+}
+
+void CssColourTest::refused()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, reason);
+    const auto reading = readWhole(text);
+    QVERIFY2(!reading.colour, hexOf(reading.colour.value_or(Colour::Rgb{})).constData());
+    const QString refusal = QString::fromStdString(reading.refusal);
+    QVERIFY2(refusal.contains(reason), qPrintable(refusal));
+    QVERIFY(!refusal.contains('\n'));
+}
+
+// Every line of the fixture: CSS colour text, then the colour colorjs.io shows for it.
+void CssColourTest::readsAsColorjsDoes()
+{
+    QFile fixture(QStringLiteral(FIXTURES_DIR "/css-colours.tsv"));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    int lines = 0;
+    while (!fixture.atEnd()) {
+        const QList<QByteArray> fields = fixture.readLine().trimmed().split('\t');
+        QCOMPARE(fields.size(), 2);
+        const auto reading = readWhole(fields[0]);
+        QVERIFY2(reading.colour, (fields[0] + ": " + reading.refusal.c_str()).constData());
+        if (hexOf(*reading.colour) != fields[1])
+            QFAIL((fields[0] + " reads as " + hexOf(*reading.colour) + ", not " + fields[1])
+                      .constData());
+        ++lines;
+    }
+    QVERIFY(lines > 2000);
+}
+
+QTEST_APPLESS_MAIN(CssColourTest)
+#include "tst_csscolour.moc"
