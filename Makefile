@@ -1,6 +1,6 @@
 # make run   - install what is missing, build (Release) and start TINTORA
-# make test  - install what is missing, build, and run every test, then all again under
-#              AddressSanitizer and UndefinedBehaviorSanitizer, then fuzz the colour reader
+# make test  - install what is missing, build, fuzz the colour reader, and run every test, then
+#              all again under AddressSanitizer and UndefinedBehaviorSanitizer
 # make fuzz  - fuzz the colour reader for FUZZ_SECONDS (25) with libFuzzer, clang's sanitizers on
 # make bench - start-up, memory and the cost of a colour change, against a minimal Qt program
 # make package - build (Release) and make the .deb, tintora_<version>_<arch>.deb in build/
