@@ -30,6 +30,8 @@ packages=(
     dpkg-dev file desktop-file-utils appstream
     # picking through the desktop portal, tested against the real portal service
     xdg-desktop-portal
+    # drops from a GTK 3 program: its text entry and colour button, driven from Python
+    python3-gi gir1.2-gtk-3.0
 )
 
 missing=()

@@ -49,17 +49,33 @@ void TForm1::setColour(const Colour::Rgb &colour)
     ui->SpinEdit3->setValue(colour.blue);
 }
 
+namespace {
+
+void acceptAsCopy(QDropEvent *event)
+{
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+} // namespace
+
+// TINTORA only reads what is dropped, so it takes a copy: a text editor proposes a move, and
+// would delete the text it gave. A drag that offers no copy is refused. The action taken on
+// entering stays for the moves that follow.
 void TForm1::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (ColourTransfer::fromMimeData(event->mimeData()))
-        event->acceptProposedAction();
+    if (event->possibleActions().testFlag(Qt::CopyAction) &&
+        ColourTransfer::fromMimeData(event->mimeData()))
+        acceptAsCopy(event);
 }
 
 void TForm1::dropEvent(QDropEvent *event)
 {
+    if (!event->possibleActions().testFlag(Qt::CopyAction))
+        return;
     if (const auto dropped = ColourTransfer::fromMimeData(event->mimeData())) {
         setColour(*dropped);
-        event->acceptProposedAction();
+        acceptAsCopy(event);
     }
 }
 

@@ -32,6 +32,8 @@ private slots:
     void pasteIntoAFieldEditsThatField();
     void drops_data();
     void drops();
+    void dropsAreTakenAsCopies_data();
+    void dropsAreTakenAsCopies();
 
     void rightClickOpensTheMenuWithTheColourInEachForm_data();
     void rightClickOpensTheMenuWithTheColourInEachForm();
@@ -176,6 +178,46 @@ void ColourTransferTest::drops()
         QApplication::sendEvent(m_form.get(), &drop);
     }
     QCOMPARE(fields(), after);
+}
+
+Q_DECLARE_METATYPE(Qt::DropActions)
+
+void ColourTransferTest::dropsAreTakenAsCopies_data()
+{
+    QTest::addColumn<Qt::DropActions>("offered");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("copy") << Qt::DropActions(Qt::CopyAction) << Qt::KeyboardModifiers() << true;
+    // Shift makes a move the proposed action, as a text editor's drag proposes one.
+    QTest::newRow("copy or move, move proposed")
+        << (Qt::CopyAction | Qt::MoveAction) << Qt::KeyboardModifiers(Qt::ShiftModifier) << true;
+    QTest::newRow("move only") << Qt::DropActions(Qt::MoveAction)
+                               << Qt::KeyboardModifiers(Qt::ShiftModifier) << false;
+}
+
+// What is dropped is only read, so the program it came from must keep it.
+void ColourTransferTest::dropsAreTakenAsCopies()
+{
+    QFETCH(Qt::DropActions, offered);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, accepted);
+
+    QMimeData data;
+    data.setText(QStringLiteral("#abcdef"));
+    const QPoint at = m_form->rect().center();
+    QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, modifiers);
+    QApplication::sendEvent(m_form.get(), &enter);
+    QCOMPARE(enter.isAccepted(), accepted);
+    QDropEvent drop(at, offered, &data, Qt::LeftButton, modifiers);
+    QApplication::sendEvent(m_form.get(), &drop);
+    QCOMPARE(drop.isAccepted(), accepted);
+    if (accepted) {
+        QCOMPARE(enter.dropAction(), Qt::CopyAction);
+        QCOMPARE(drop.dropAction(), Qt::CopyAction);
+    }
+    QCOMPARE(fields(),
+             accepted ? QStringLiteral("171 205 239 ABCDEF") : QStringLiteral("255 128 0 FF8000"));
 }
 
 QMenu *ColourTransferTest::openMenuAt(const QPoint &at)
