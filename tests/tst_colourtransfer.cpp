@@ -34,6 +34,8 @@ private slots:
     void drops();
     void dropsAreTakenAsCopies_data();
     void dropsAreTakenAsCopies();
+    void colourDataThatIsNoColourIsRefused_data();
+    void colourDataThatIsNoColourIsRefused();
 
     void rightClickOpensTheMenuWithTheColourInEachForm_data();
     void rightClickOpensTheMenuWithTheColourInEachForm();
@@ -218,6 +220,37 @@ void ColourTransferTest::dropsAreTakenAsCopies()
     }
     QCOMPARE(fields(),
              accepted ? QStringLiteral("171 205 239 ABCDEF") : QStringLiteral("255 128 0 FF8000"));
+}
+
+void ColourTransferTest::colourDataThatIsNoColourIsRefused_data()
+{
+    QTest::addColumn<QVariant>("colourData");
+
+    QTest::newRow("transparent black") << QVariant(QColor(0, 0, 0, 0));
+    QTest::newRow("half transparent") << QVariant(QColor(30, 144, 255, 128));
+    QTest::newRow("three bytes") << QVariant(QByteArray("\x01\x02\x03"));
+    QTest::newRow("100 kB") << QVariant(QByteArray(100'000, '\x7f'));
+}
+
+// Data given as a colour is read as one alone: text that comes with it does not stand in for it.
+void ColourTransferTest::colourDataThatIsNoColourIsRefused()
+{
+    QFETCH(QVariant, colourData);
+
+    QMimeData data;
+    if (colourData.metaType().id() == QMetaType::QColor)
+        data.setColorData(colourData);
+    else
+        data.setData(QStringLiteral("application/x-color"), colourData.toByteArray());
+    data.setText(QStringLiteral("#abcdef"));
+    const QPoint at = m_form->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_form.get(), &enter);
+    QVERIFY(!enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_form.get(), &drop);
+    QVERIFY(!drop.isAccepted());
+    QCOMPARE(fields(), QStringLiteral("255 128 0 FF8000"));
 }
 
 QMenu *ColourTransferTest::openMenuAt(const QPoint &at)

@@ -16,15 +16,25 @@ std::optional<Colour::Rgb> fromText(const QString &text)
     return Colour::readColourText(text.toStdString());
 }
 
+// Dragged colour data is four 16-bit channels, red, green, blue and opacity; Qt gives data of any
+// other length as an invalid colour. TINTORA's colours are opaque, as in pasted text, so a
+// transparent one, zero bytes above all, is no colour either.
+std::optional<Colour::Rgb> fromColourData(const QVariant &data)
+{
+    const QColor colour = qvariant_cast<QColor>(data).toRgb();
+    if (!colour.isValid() || colour.alpha() != 255)
+        return std::nullopt;
+    return Colour::Rgb{colour.red(), colour.green(), colour.blue()};
+}
+
 } // namespace
 
 std::optional<Colour::Rgb> fromMimeData(const QMimeData *data)
 {
-    if (data->hasColor()) {
-        const QColor colour = qvariant_cast<QColor>(data->colorData()).toRgb();
-        if (colour.isValid())
-            return Colour::Rgb{colour.red(), colour.green(), colour.blue()};
-    }
+    // Data given as a colour is read as one alone: text that comes with it does not stand in
+    // for colour data that is no colour.
+    if (data->hasColor())
+        return fromColourData(data->colorData());
     if (data->hasText())
         return fromText(data->text());
     return std::nullopt;

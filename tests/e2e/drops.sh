@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Drops from other programs, dragged as a person drags: text from a Qt and a GTK text field,
-# and colours from a Qt and a GTK colour button. TINTORA only reads what is dropped, so the
-# programs it came from keep it.
+# colours from a Qt and a GTK colour button, and colour data that is no colour. TINTORA only
+# reads what is dropped, so the programs it came from keep it.
 # Arguments: the program, the tests' Qt drag source, the tests' GTK drag source.
 source "$(dirname "$0")/lib.sh"
 
@@ -78,4 +78,22 @@ stop_source
 start_source "$GTK_SOURCE" colour 255 128 0
 drag_onto_swatch
 expect_eq "$(copy_code)" "FF8000" "code after dragging a GTK colour button's FF8000"
+stop_source
+
+# Colour data that is no opaque colour is refused, and the colour stays: data of the wrong
+# length, and transparent black, eight zero bytes. GTK sends the bytes as they are.
+for payload in "010203 1" "7f 100000" "00 8" "ffff80800000ff7f 1"; do
+    set_code 1e90ff
+    start_source "$GTK_SOURCE" bytes $payload
+    drag_onto_swatch
+    expect_eq "$(copy_code)" "1E90FF" "code after dropping the colour data $payload"
+    expect_eq "$(source_title)" "gtksource: ignore" "action given to the colour data $payload"
+    stop_source
+done
+
+# Eight bytes of 0xFF, though, are opaque white in that data's four 16-bit channels.
+start_source "$GTK_SOURCE" bytes ff 8
+drag_onto_swatch
+expect_eq "$(copy_code)" "FFFFFF" "code after dropping eight bytes of 0xFF"
+expect_eq "$(source_title)" "gtksource: copy" "action given to eight bytes of 0xFF"
 stop_source
