@@ -2,6 +2,7 @@
 
 #include "buildsettings.h"
 #include "core/colourtext.h"
+#include "core/quoting.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -30,8 +31,6 @@ public:
             {"[options]", "[параметры]"},
             {"Options:", "Параметры:"},
             {"Arguments:", "Аргументы:"},
-            {"Unknown option '%1'.", "Неизвестный параметр «%1»."},
-            {"Unknown options: %1.", "Неизвестные параметры: %1."},
             {"Missing value after '%1'.", "Нет значения после «%1»."},
             {"Unexpected value after '%1'.", "Лишнее значение после «%1»."},
         };
@@ -47,6 +46,12 @@ void write(FILE *stream, const QString &text)
 {
     std::fputs(text.toLocal8Bit().constData(), stream);
     std::fflush(stream);
+}
+
+// What the person gave, in a message: their text may hold anything a terminal acts on.
+QString quoted(const QString &given)
+{
+    return QStringLiteral("«%1»").arg(QString::fromStdString(Quoting::quoted(given.toStdString())));
 }
 
 int mistake(const QString &what)
@@ -89,8 +94,16 @@ std::variant<Options, int> read(int argc, char *argv[])
                        "при отмене ничего не выводить и выйти с кодом 1."));
     parser.addOptions({help, version, colour, print, pick});
 
-    if (!parser.parse(QCoreApplication::arguments()))
+    if (!parser.parse(QCoreApplication::arguments())) {
+        // The parser's own message would repeat unknown options as they were given.
+        const QStringList unknown = parser.unknownOptionNames();
+        if (unknown.size() == 1)
+            return mistake(QStringLiteral("Неизвестный параметр %1.").arg(quoted(unknown.first())));
+        if (!unknown.isEmpty())
+            return mistake(
+                QStringLiteral("Неизвестные параметры: %1.").arg(quoted(unknown.join(u", "))));
         return mistake(parser.errorText());
+    }
     if (parser.isSet(help)) {
         write(stdout, parser.helpText());
         return 0;
@@ -101,8 +114,8 @@ std::variant<Options, int> read(int argc, char *argv[])
         return 0;
     }
     if (!parser.positionalArguments().isEmpty())
-        return mistake(
-            QStringLiteral("Лишний аргумент «%1».").arg(parser.positionalArguments().constFirst()));
+        return mistake(QStringLiteral("Лишний аргумент %1.")
+                           .arg(quoted(parser.positionalArguments().constFirst())));
 
     Options options;
     options.print = parser.isSet(print);
@@ -111,9 +124,9 @@ std::variant<Options, int> read(int argc, char *argv[])
         const QString text = parser.value(colour);
         options.colour = Colour::readColourText(text.toStdString());
         if (!options.colour)
-            return mistake(QStringLiteral("«%1» — не цвет: нужен код вроде #FF8000 или #FDC, "
+            return mistake(QStringLiteral("%1 — не цвет: нужен код вроде #FF8000 или #FDC, "
                                           "rgb(255, 128, 0) или имя цвета CSS.")
-                               .arg(text));
+                               .arg(quoted(text)));
     }
     return options;
 }
