@@ -5,6 +5,7 @@
 #include "controls/spinedittiming.h"
 #include "core/placement.h"
 #include "services/colourpicker.h"
+#include "services/standardoutput.h"
 #include "skin/pixels.h"
 #include "skin/tooltiptiming.h"
 
@@ -50,18 +51,16 @@ void minimise()
     }
 }
 
-void printCode(const Colour::Rgb &colour)
+bool printCode(const Colour::Rgb &colour)
 {
-    std::printf("%s\n", Colour::webCode(colour.red, colour.green, colour.blue).c_str());
-    std::fflush(stdout);
+    return StandardOutput::write(Colour::webCode(colour.red, colour.green, colour.blue) + '\n');
 }
 
 int pickAndPrint()
 {
     ColourPicker picker;
     QObject::connect(&picker, &ColourPicker::picked, [](const Colour::Rgb &colour) {
-        printCode(colour);
-        QCoreApplication::exit(0);
+        QCoreApplication::exit(printCode(colour) ? 0 : 1);
     });
     QObject::connect(&picker, &ColourPicker::cancelled, [] { QCoreApplication::exit(1); });
     QObject::connect(&picker, &ColourPicker::unavailable, [](const QString &message) {

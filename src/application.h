@@ -22,12 +22,13 @@ void placeCentred(QWidget *window, const QRect &outer);
 // Minimises the whole program: every window it shows.
 void minimise();
 
-// Writes the six-digit code and a newline to standard output, for scripts.
-void printCode(const Colour::Rgb &colour);
+// Writes the six-digit code and a newline to standard output, for scripts; false where it
+// could not be written, which is said on standard error.
+bool printCode(const Colour::Rgb &colour);
 
 // Takes one colour from the screen without any window of the program's own and prints its
-// code; returns the exit status: 0 when a colour was taken, 1 on a cancel or where picking is
-// not available, which is said on standard error.
+// code; returns the exit status: 0 when a colour was taken and printed, 1 on a cancel, where
+// picking is not available or the code could not be written, which is said on standard error.
 int pickAndPrint();
 
 } // namespace Application

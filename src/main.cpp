@@ -3,6 +3,7 @@
 #include "application.h"
 #include "services/commandline.h"
 #include "services/displayconnection.h"
+#include "services/standardoutput.h"
 #include "skin/windowfont.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 
 int main(int argc, char *argv[])
 {
+    StandardOutput::holdIfClosed();
     const std::variant<CommandLine::Options, int> request = CommandLine::read(argc, argv);
     if (const int *exitStatus = std::get_if<int>(&request))
         return *exitStatus;
@@ -43,7 +45,7 @@ int main(int argc, char *argv[])
         form1.PickColour();
 
     const int exitStatus = app.exec();
-    if (options.print)
-        Application::printCode(form1.colour());
+    if (options.print && !Application::printCode(form1.colour()))
+        return 1;
     return exitStatus;
 }

@@ -3,6 +3,7 @@
 #include "buildsettings.h"
 #include "core/colourtext.h"
 #include "core/quoting.h"
+#include "standardoutput.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -42,10 +43,10 @@ public:
     }
 };
 
-void write(FILE *stream, const QString &text)
+// Help and the version are written for a person or a script: where they cannot be, that fails.
+int writeOut(const QString &text)
 {
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    std::fflush(stream);
+    return StandardOutput::write(text.toLocal8Bit().toStdString()) ? 0 : 1;
 }
 
 // What the person gave, in a message: their text may hold anything a terminal acts on.
@@ -56,7 +57,9 @@ QString quoted(const QString &given)
 
 int mistake(const QString &what)
 {
-    write(stderr, QStringLiteral("tintora: %1 Справка: tintora --help\n").arg(what));
+    std::fputs(
+        QStringLiteral("tintora: %1 Справка: tintora --help\n").arg(what).toLocal8Bit().constData(),
+        stderr);
     return 2;
 }
 
@@ -104,15 +107,11 @@ std::variant<Options, int> read(int argc, char *argv[])
                 QStringLiteral("Неизвестные параметры: %1.").arg(quoted(unknown.join(u", "))));
         return mistake(parser.errorText());
     }
-    if (parser.isSet(help)) {
-        write(stdout, parser.helpText());
-        return 0;
-    }
-    if (parser.isSet(version)) {
-        write(stdout,
-              QStringLiteral("TINTORA %1\n").arg(QString::fromLatin1(BuildSettings::version)));
-        return 0;
-    }
+    if (parser.isSet(help))
+        return writeOut(parser.helpText());
+    if (parser.isSet(version))
+        return writeOut(
+            QStringLiteral("TINTORA %1\n").arg(QString::fromLatin1(BuildSettings::version)));
     if (!parser.positionalArguments().isEmpty())
         return mistake(QStringLiteral("Лишний аргумент %1.")
                            .arg(quoted(parser.positionalArguments().constFirst())));

@@ -5,7 +5,10 @@ source "$(dirname "$0")/lib.sh"
 
 OUT=$(mktemp)
 ERR=$(mktemp)
-trap 'stop_app; rm -f "$OUT" "$ERR"' EXIT
+# A runtime directory of its own, so that Qt has nothing to say about it on standard error.
+export XDG_RUNTIME_DIR
+XDG_RUNTIME_DIR=$(mktemp -d)
+trap 'stop_app; rm -rf "$OUT" "$ERR" "$XDG_RUNTIME_DIR"' EXIT
 
 run() { # env-arguments... program arguments...: sets STATUS
     STATUS=0
@@ -34,3 +37,46 @@ expect_safe_message "an unknown option with terminal controls"
 grep -qF '«\x1B]0;pwned\x07\x1B[2J»' "$ERR" || fail "the unknown option is not shown escaped"
 run -u DISPLAY "$APP" "-$(printf 'x%.0s' $(seq 100000))"
 expect_safe_message "100 000 unknown one-letter options"
+
+# Output that cannot be written, to a full disk or a closed standard output, is a failure:
+# exit status 1 and one line about it.
+expect_write_failure() { # what
+    expect_eq "$STATUS" "1" "exit status of $1"
+    expect_eq "$(wc -l <"$ERR")" "1" "lines on standard error for $1"
+    echo "   $(cat "$ERR")"
+}
+for args in --help --version; do
+    STATUS=0
+    "$APP" $args >/dev/full 2>"$ERR" || STATUS=$?
+    expect_write_failure "$args to a full disk"
+    STATUS=0
+    "$APP" $args >&- 2>"$ERR" || STATUS=$?
+    expect_write_failure "$args to a closed standard output"
+done
+
+wait_for_loupe() {
+    wait_for_window '^Лупа$' >/dev/null || fail "the loupe did not appear"
+}
+pick_to() { # redirection: --pick --print, a pixel taken
+    case $1 in
+    full) "$APP" --pick --print >/dev/full 2>"$ERR" & ;;
+    closed) "$APP" --pick --print >&- 2>"$ERR" & ;;
+    esac
+    APP_PID=$!
+    wait_for_loupe
+    xdotool mousemove 10 10 click 1
+    wait_for_exit
+    STATUS=$EXIT_STATUS
+}
+pick_to full
+expect_write_failure "--pick --print to a full disk"
+pick_to closed
+expect_write_failure "--pick --print to a closed standard output"
+
+"$APP" --print >/dev/full 2>"$ERR" &
+APP_PID=$!
+WID=$(wait_for_window '^TINTORA$') || fail "the main window did not appear"
+xdotool key alt+F4
+wait_for_exit
+STATUS=$EXIT_STATUS
+expect_write_failure "--print at the end to a full disk"
