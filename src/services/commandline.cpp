@@ -107,14 +107,14 @@ std::variant<Options, int> read(int argc, char *argv[])
                 QStringLiteral("Неизвестные параметры: %1.").arg(quoted(unknown.join(u", "))));
         return mistake(parser.errorText());
     }
+    if (!parser.positionalArguments().isEmpty())
+        return mistake(QStringLiteral("Лишний аргумент %1.")
+                           .arg(quoted(parser.positionalArguments().constFirst())));
     if (parser.isSet(help))
         return writeOut(parser.helpText());
     if (parser.isSet(version))
         return writeOut(
             QStringLiteral("TINTORA %1\n").arg(QString::fromLatin1(BuildSettings::version)));
-    if (!parser.positionalArguments().isEmpty())
-        return mistake(QStringLiteral("Лишний аргумент %1.")
-                           .arg(quoted(parser.positionalArguments().constFirst())));
 
     Options options;
     options.print = parser.isSet(print);

@@ -80,3 +80,22 @@ xdotool key alt+F4
 wait_for_exit
 STATUS=$EXIT_STATUS
 expect_write_failure "--print at the end to a full disk"
+
+# A stray argument is a mistake also beside --help or --version.
+for args in "--version extra" "--help extra"; do
+    run "$APP" $args
+    expect_eq "$STATUS" "2" "exit status of '$args'"
+    expect_eq "$(wc -l <"$ERR"):$(wc -c <"$OUT")" "1:0" "lines on standard error:bytes on standard output for '$args'"
+done
+
+# Ended by a signal, --print prints nothing and the program ends by that signal: the shell's
+# status is 128 and its number. (A shell starts background programs with SIGINT ignored, so the
+# program is started as a terminal would start it.)
+for signal in TERM:143 INT:130 HUP:129; do
+    env --default-signal=INT "$APP" --print >"$OUT" 2>"$ERR" &
+    APP_PID=$!
+    WID=$(wait_for_window '^TINTORA$') || fail "the main window did not appear"
+    kill -s "${signal%:*}" "$APP_PID"
+    wait_for_exit 2>/dev/null # without the shell's note of the signal
+    expect_eq "$EXIT_STATUS:$(wc -c <"$OUT")" "${signal#*:}:0" "status:bytes printed after SIG${signal%:*}"
+done
