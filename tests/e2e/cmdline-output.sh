@@ -99,3 +99,12 @@ for signal in TERM:143 INT:130 HUP:129; do
     wait_for_exit 2>/dev/null # without the shell's note of the signal
     expect_eq "$EXIT_STATUS:$(wc -c <"$OUT")" "${signal#*:}:0" "status:bytes printed after SIG${signal%:*}"
 done
+
+# With no display at all and no runtime directory, where Qt tries Wayland first, TINTORA's own
+# line is the only one: nothing from the libraries it tried.
+for platform in "XDG_SESSION_TYPE=wayland" "QT_QPA_PLATFORM=wayland;xcb"; do
+    run -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$platform" "$APP"
+    expect_eq "$STATUS" "1" "exit status with no display, $platform"
+    expect_eq "$(wc -l <"$ERR")" "1" "lines on standard error with no display, $platform"
+    echo "   $(cat "$ERR")"
+done
