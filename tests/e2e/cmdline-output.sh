@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # What the command line writes where a person's text could harm the terminal, where the output
-# cannot be written, and where the program is ended by a signal.
+# cannot be written, where the program is ended by a signal and where there is no display.
 source "$(dirname "$0")/lib.sh"
 
 OUT=$(mktemp)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A pick holds the pointer and the keyboard for its whole life, however it starts: also when
-# another program held the pointer for a moment and the menu was opened meanwhile. Escape from
-# the keyboard always ends it.
+# another program held the pointer for a moment and the menu was opened meanwhile. Escape or
+# Return from the keyboard always ends it.
 # Arguments: the program, the tests' grab holder.
 source "$(dirname "$0")/lib.sh"
 GRAB_HOLDER=$2
@@ -42,8 +42,9 @@ for round in 1 2 3 4 5 6; do
     HOLDER_PID=
     sleep 0.3
     expect_eq "$(grabs)" "pointer taken,keyboard taken" "grabs while picking, round $round"
-    xdotool key Escape
+    key=$([ $((round % 2)) = 1 ] && echo Escape || echo Return)
+    xdotool key "$key"
     sleep 0.3
-    ! loupe_shown || fail "Escape did not end the pick in round $round"
+    ! loupe_shown || fail "$key did not end the pick in round $round"
     expect_eq "$(grabs)" "pointer free,keyboard free" "grabs after the pick, round $round"
 done
