@@ -2,9 +2,9 @@
 // so a test reads it with the window manager's tools:
 //   dragsource text TEXT          a text editor holding TEXT, all of it selected: Qt's own text
 //                                 drag, which offers Copy and Move and proposes Move
-//   dragsource colour NAME        a patch dragged as Qt's colour (application/x-color); it
-//                                 offers Copy only and, after each drag, names the action the
-//                                 target took in the title: "dragsource: copy", "move", "ignore"
+//   dragsource colour NAME        a patch of that colour, dragged as Qt drags colours; after
+//                                 each drag the title names the action the target took:
+//                                 "dragsource: copy", "move" or "ignore"
 
 #include <QApplication>
 #include <QDrag>
@@ -13,8 +13,6 @@
 #include <QMouseEvent>
 #include <QTextEdit>
 #include <QVBoxLayout>
-
-#include <functional>
 
 namespace {
 
@@ -30,14 +28,14 @@ QString actionName(Qt::DropAction action)
     }
 }
 
-class DragPatch : public QLabel
+// A patch of a colour, dragged as Qt drags colours (application/x-color), offering Copy only.
+class ColourPatch : public QLabel
 {
 public:
-    explicit DragPatch(std::function<QMimeData *()> makeData) : m_makeData(std::move(makeData))
+    explicit ColourPatch(const QString &name) : m_colour(QColor::fromString(name))
     {
-        setText(QStringLiteral("drag me"));
+        setText(name);
         setAlignment(Qt::AlignCenter);
-        setMinimumSize(0, 0);
     }
 
 protected:
@@ -48,14 +46,16 @@ protected:
         if (!m_pressed)
             return;
         m_pressed = false;
+        auto *data = new QMimeData;
+        data->setColorData(m_colour);
         auto *drag = new QDrag(this);
-        drag->setMimeData(m_makeData());
+        drag->setMimeData(data);
         const Qt::DropAction taken = drag->exec(Qt::CopyAction);
         window()->setWindowTitle(QStringLiteral("dragsource: ") + actionName(taken));
     }
 
 private:
-    std::function<QMimeData *()> m_makeData;
+    QColor m_colour;
     bool m_pressed = false;
 };
 
@@ -72,15 +72,6 @@ QWidget *textEditor(const QString &text, QWidget *window)
     editor->selectAll();
     editor->setAlignment(Qt::AlignCenter);
     return editor;
-}
-
-QWidget *colourPatch(const QString &name)
-{
-    return new DragPatch([name] {
-        auto *data = new QMimeData;
-        data->setColorData(QColor::fromString(name));
-        return data;
-    });
 }
 
 } // namespace
@@ -100,7 +91,7 @@ int main(int argc, char *argv[])
     if (mode == QLatin1String("text")) {
         layout->addWidget(textEditor(arguments[2], &window));
     } else if (mode == QLatin1String("colour")) {
-        layout->addWidget(colourPatch(arguments[2]));
+        layout->addWidget(new ColourPatch(arguments[2]));
     } else {
         return 2;
     }
