@@ -32,6 +32,8 @@ packages=(
     xdg-desktop-portal
     # fuzzing the colour reader: clang with libFuzzer and its sanitizers
     clang libclang-rt-14-dev
+    # drops from a GTK 3 program: its text entry and colour button, driven from Python
+    python3-gi gir1.2-gtk-3.0
 )
 
 missing=()

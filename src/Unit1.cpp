@@ -55,18 +55,34 @@ void TForm1::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
+namespace {
+
+void acceptAsCopy(QDropEvent *event)
+{
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+} // namespace
+
+// TINTORA only reads what is dropped, so it takes a copy: a text editor proposes a move, and
+// would delete the text it gave. A drag that offers no copy is refused. The action taken on
+// entering stays for the moves that follow.
 void TForm1::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (ColourTransfer::fromMimeData(event->mimeData()))
-        event->acceptProposedAction();
+    if (event->possibleActions().testFlag(Qt::CopyAction) &&
+        ColourTransfer::fromMimeData(event->mimeData()))
+        acceptAsCopy(event);
 }
 
 void TForm1::dropEvent(QDropEvent *event)
 {
+    if (!event->possibleActions().testFlag(Qt::CopyAction))
+        return;
     if (const auto dropped = ColourTransfer::fromMimeData(event->mimeData())) {
         setColour(*dropped);
         m_recent.keep(*dropped);
-        event->acceptProposedAction();
+        acceptAsCopy(event);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "services/commandline.h"
 #include "services/displayconnection.h"
 #include "services/scriptoutput.h"
+#include "services/standardoutput.h"
 #include "shell/startup.h"
 #include "shell/windows.h"
 #include "skin/windowfont.h"
@@ -13,6 +14,7 @@
 
 int main(int argc, char *argv[])
 {
+    StandardOutput::holdIfClosed();
     const std::variant<CommandLine::Options, int> request = CommandLine::read(argc, argv);
     if (const int *exitStatus = std::get_if<int>(&request))
         return *exitStatus;
@@ -44,7 +46,7 @@ int main(int argc, char *argv[])
         form1.PickColour();
 
     const int exitStatus = app.exec();
-    if (options.print)
-        ScriptOutput::printCode(form1.colour());
+    if (options.print && !ScriptOutput::printCode(form1.colour()))
+        return 1;
     return exitStatus;
 }

@@ -33,6 +33,10 @@ private slots:
     void pasteIntoAFieldEditsThatField();
     void drops_data();
     void drops();
+    void dropsAreTakenAsCopies_data();
+    void dropsAreTakenAsCopies();
+    void colourDataThatIsNoColourIsRefused_data();
+    void colourDataThatIsNoColourIsRefused();
 
     void rightClickOpensTheMenuWithTheColourInEachForm_data();
     void rightClickOpensTheMenuWithTheColourInEachForm();
@@ -181,6 +185,77 @@ void ColourTransferTest::drops()
     QCOMPARE(recent.size(), accepted ? 1u : 0u);
     if (accepted)
         QCOMPARE(QString::fromStdString(Colour::webCode(recent.front())), after.right(6));
+}
+
+Q_DECLARE_METATYPE(Qt::DropActions)
+
+void ColourTransferTest::dropsAreTakenAsCopies_data()
+{
+    QTest::addColumn<Qt::DropActions>("offered");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("copy") << Qt::DropActions(Qt::CopyAction) << Qt::KeyboardModifiers() << true;
+    // Shift makes a move the proposed action, as a text editor's drag proposes one.
+    QTest::newRow("copy or move, move proposed")
+        << (Qt::CopyAction | Qt::MoveAction) << Qt::KeyboardModifiers(Qt::ShiftModifier) << true;
+    QTest::newRow("move only") << Qt::DropActions(Qt::MoveAction)
+                               << Qt::KeyboardModifiers(Qt::ShiftModifier) << false;
+}
+
+// What is dropped is only read, so the program it came from must keep it.
+void ColourTransferTest::dropsAreTakenAsCopies()
+{
+    QFETCH(Qt::DropActions, offered);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, accepted);
+
+    QMimeData data;
+    data.setText(QStringLiteral("#abcdef"));
+    const QPoint at = m_form->rect().center();
+    QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, modifiers);
+    QApplication::sendEvent(m_form.get(), &enter);
+    QCOMPARE(enter.isAccepted(), accepted);
+    QDropEvent drop(at, offered, &data, Qt::LeftButton, modifiers);
+    QApplication::sendEvent(m_form.get(), &drop);
+    QCOMPARE(drop.isAccepted(), accepted);
+    if (accepted) {
+        QCOMPARE(enter.dropAction(), Qt::CopyAction);
+        QCOMPARE(drop.dropAction(), Qt::CopyAction);
+    }
+    QCOMPARE(fields(),
+             accepted ? QStringLiteral("171 205 239 ABCDEF") : QStringLiteral("255 128 0 FF8000"));
+}
+
+void ColourTransferTest::colourDataThatIsNoColourIsRefused_data()
+{
+    QTest::addColumn<QVariant>("colourData");
+
+    QTest::newRow("transparent black") << QVariant(QColor(0, 0, 0, 0));
+    QTest::newRow("half transparent") << QVariant(QColor(30, 144, 255, 128));
+    QTest::newRow("three bytes") << QVariant(QByteArray("\x01\x02\x03"));
+    QTest::newRow("100 kB") << QVariant(QByteArray(100'000, '\x7f'));
+}
+
+// Data given as a colour is read as one alone: text that comes with it does not stand in for it.
+void ColourTransferTest::colourDataThatIsNoColourIsRefused()
+{
+    QFETCH(QVariant, colourData);
+
+    QMimeData data;
+    if (colourData.metaType().id() == QMetaType::QColor)
+        data.setColorData(colourData);
+    else
+        data.setData(QStringLiteral("application/x-color"), colourData.toByteArray());
+    data.setText(QStringLiteral("#abcdef"));
+    const QPoint at = m_form->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_form.get(), &enter);
+    QVERIFY(!enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_form.get(), &drop);
+    QVERIFY(!drop.isAccepted());
+    QCOMPARE(fields(), QStringLiteral("255 128 0 FF8000"));
 }
 
 QMenu *ColourTransferTest::openMenuAt(const QPoint &at)

@@ -2,7 +2,9 @@
 
 #include "buildsettings.h"
 #include "core/colourtext.h"
+#include "core/quoting.h"
 #include "scriptoutput.h"
+#include "standardoutput.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -31,8 +33,6 @@ public:
             {"[options]", "[параметры]"},
             {"Options:", "Параметры:"},
             {"Arguments:", "Аргументы:"},
-            {"Unknown option '%1'.", "Неизвестный параметр «%1»."},
-            {"Unknown options: %1.", "Неизвестные параметры: %1."},
             {"Missing value after '%1'.", "Нет значения после «%1»."},
             {"Unexpected value after '%1'.", "Лишнее значение после «%1»."},
         };
@@ -44,15 +44,23 @@ public:
     }
 };
 
-void write(FILE *stream, const QString &text)
+// Help and the version are written for a person or a script: where they cannot be, that fails.
+int writeOut(const QString &text)
 {
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    std::fflush(stream);
+    return StandardOutput::write(text.toLocal8Bit().toStdString()) ? 0 : 1;
+}
+
+// What the person gave, in a message: their text may hold anything a terminal acts on.
+QString quoted(const QString &given)
+{
+    return QStringLiteral("«%1»").arg(QString::fromStdString(Quoting::quoted(given.toStdString())));
 }
 
 int mistake(const QString &what)
 {
-    write(stderr, QStringLiteral("tintora: %1 Справка: tintora --help\n").arg(what));
+    std::fputs(
+        QStringLiteral("tintora: %1 Справка: tintora --help\n").arg(what).toLocal8Bit().constData(),
+        stderr);
     return 2;
 }
 
@@ -94,20 +102,24 @@ std::variant<Options, int> read(int argc, char *argv[])
                        "выйти."));
     parser.addOptions({help, version, colour, print, pick, recent});
 
-    if (!parser.parse(QCoreApplication::arguments()))
+    if (!parser.parse(QCoreApplication::arguments())) {
+        // The parser's own message would repeat unknown options as they were given.
+        const QStringList unknown = parser.unknownOptionNames();
+        if (unknown.size() == 1)
+            return mistake(QStringLiteral("Неизвестный параметр %1.").arg(quoted(unknown.first())));
+        if (!unknown.isEmpty())
+            return mistake(
+                QStringLiteral("Неизвестные параметры: %1.").arg(quoted(unknown.join(u", "))));
         return mistake(parser.errorText());
-    if (parser.isSet(help)) {
-        write(stdout, parser.helpText());
-        return 0;
-    }
-    if (parser.isSet(version)) {
-        write(stdout,
-              QStringLiteral("TINTORA %1\n").arg(QString::fromLatin1(BuildSettings::version)));
-        return 0;
     }
     if (!parser.positionalArguments().isEmpty())
-        return mistake(
-            QStringLiteral("Лишний аргумент «%1».").arg(parser.positionalArguments().constFirst()));
+        return mistake(QStringLiteral("Лишний аргумент %1.")
+                           .arg(quoted(parser.positionalArguments().constFirst())));
+    if (parser.isSet(help))
+        return writeOut(parser.helpText());
+    if (parser.isSet(version))
+        return writeOut(
+            QStringLiteral("TINTORA %1\n").arg(QString::fromLatin1(BuildSettings::version)));
     if (parser.isSet(recent))
         return ScriptOutput::printRecent();
 
@@ -118,9 +130,9 @@ std::variant<Options, int> read(int argc, char *argv[])
         const QString text = parser.value(colour);
         options.colour = Colour::readColourText(text.toStdString());
         if (!options.colour)
-            return mistake(QStringLiteral("«%1» — не цвет: нужен код вроде #FF8000 или #FDC, "
+            return mistake(QStringLiteral("%1 — не цвет: нужен код вроде #FF8000 или #FDC, "
                                           "rgb(255, 128, 0) или имя цвета CSS.")
-                               .arg(text));
+                               .arg(quoted(text)));
     }
     return options;
 }

@@ -16,7 +16,8 @@ struct Options
 };
 
 // The options, or the exit status to leave with at once: --help and --version have printed
-// their text (0), a mistake has printed one line about it (2). Needs no display.
+// their text (0) or said in one line that it could not be written (1), a mistake has printed
+// one line about it (2). Needs no display.
 std::variant<Options, int> read(int argc, char *argv[]);
 
 } // namespace CommandLine

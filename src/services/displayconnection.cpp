@@ -7,6 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace DisplayConnection {
 
 namespace {
@@ -20,10 +24,49 @@ struct HeldMessage
 
 QtMessageHandler previousHandler = nullptr;
 QList<HeldMessage> heldMessages;
+int standardError = -1; // standard error itself while what is written to it is held
+int heldStandardError = -1;
+
+// Standard error goes to a file in memory until releaseStandardError().
+void holdStandardError()
+{
+    heldStandardError = memfd_create("tintora-held-stderr", MFD_CLOEXEC);
+    if (heldStandardError == -1)
+        return;
+    std::fflush(stderr);
+    standardError = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+    if (standardError == -1) {
+        close(heldStandardError);
+        heldStandardError = -1;
+        return;
+    }
+    dup2(heldStandardError, STDERR_FILENO);
+}
+
+void releaseStandardError(bool showHeld)
+{
+    if (heldStandardError == -1)
+        return;
+    std::fflush(stderr);
+    dup2(standardError, STDERR_FILENO);
+    close(standardError);
+    if (showHeld) {
+        lseek(heldStandardError, 0, SEEK_SET);
+        char buffer[4096];
+        ssize_t count = 0;
+        while ((count = read(heldStandardError, buffer, sizeof buffer)) > 0) {
+            if (write(STDERR_FILENO, buffer, static_cast<size_t>(count)) != count)
+                break;
+        }
+    }
+    close(heldStandardError);
+    heldStandardError = -1;
+}
 
 void holdOrGiveUp(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type == QtFatalMsg) {
+        releaseStandardError(false);
         std::fputs("tintora: нет дисплея: не удалось подключиться ни к X11, ни к Wayland "
                    "(проверьте DISPLAY или WAYLAND_DISPLAY).\n",
                    stderr);
@@ -37,10 +80,12 @@ void holdOrGiveUp(QtMsgType type, const QMessageLogContext &context, const QStri
 void expectConnection()
 {
     previousHandler = qInstallMessageHandler(holdOrGiveUp);
+    holdStandardError();
 }
 
 void connected()
 {
+    releaseStandardError(true);
     qInstallMessageHandler(previousHandler);
     for (const HeldMessage &message : std::as_const(heldMessages)) {
         const QByteArray category = message.category.toUtf8();

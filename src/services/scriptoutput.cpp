@@ -2,6 +2,7 @@
 
 #include "picking/colourpicker.h"
 #include "recentcolours.h"
+#include "standardoutput.h"
 
 #include <QCoreApplication>
 
@@ -9,27 +10,25 @@
 
 namespace ScriptOutput {
 
-void printCode(const Colour::Rgb &colour)
+bool printCode(const Colour::Rgb &colour)
 {
-    std::printf("%s\n", Colour::webCode(colour).c_str());
-    std::fflush(stdout);
+    return StandardOutput::write(Colour::webCode(colour) + '\n');
 }
 
 int printRecent()
 {
+    std::string codes;
     for (const Colour::Rgb &colour : RecentColours().colours())
-        std::printf("%s\n", Colour::webCode(colour).c_str());
-    std::fflush(stdout);
-    return 0;
+        codes += Colour::webCode(colour) + '\n';
+    return StandardOutput::write(codes) ? 0 : 1;
 }
 
 int pickAndPrint()
 {
     ColourPicker picker;
     QObject::connect(&picker, &ColourPicker::picked, [](const Colour::Rgb &colour) {
-        printCode(colour);
         RecentColours().keep(colour);
-        QCoreApplication::exit(0);
+        QCoreApplication::exit(printCode(colour) ? 0 : 1);
     });
     QObject::connect(&picker, &ColourPicker::cancelled, [] { QCoreApplication::exit(1); });
     QObject::connect(&picker, &ColourPicker::unavailable, [](const QString &message) {

@@ -5,7 +5,7 @@
 #include "screenpixels.h"
 #include "xcbreply.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <X11/cursorfont.h>
@@ -87,6 +87,7 @@ void ScreenPicker::createCrosshair()
 
 void ScreenPicker::tryGrab()
 {
+    closePopups();
     if (grab()) {
         m_grabRetry.stop();
         m_active = true;
@@ -103,6 +104,14 @@ void ScreenPicker::tryGrab()
     m_grabRetry.stop();
     emit unavailable(tr("Взять цвет с экрана сейчас нельзя: мышь или клавиатуру держит "
                         "другая программа."));
+}
+
+// A menu holds grabs of its own on the same connection to the X server, and closing it lets go of
+// them: of the pick's, had they been taken first. So an open menu closes before the pick grabs.
+void ScreenPicker::closePopups()
+{
+    while (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
 }
 
 bool ScreenPicker::grab()

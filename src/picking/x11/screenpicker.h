@@ -38,6 +38,7 @@ signals:
 
 private:
     void tryGrab();
+    void closePopups();
     bool grab();
     void createCrosshair();
     void handleInput(const xcb_generic_event_t *event);
