@@ -4,17 +4,20 @@
 #include "Unit2.h"
 #include "buildsettings.h"
 #include "controls/colourmenu.h"
+#include "core/colourdescription.h"
 #include "core/qtcolour.h"
 #include "picking/colourpicker.h"
 #include "services/colourtransfer.h"
 #include "shell/windows.h"
 #include "skin/windowskin.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QToolTip>
 
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), m_colourMenu(new ColourMenu(this)),
@@ -303,12 +306,15 @@ void TForm1::Label4Click()
 
 void TForm1::Edit1Paste()
 {
-    if (const auto pasted = ColourTransfer::fromClipboard()) {
-        setColour(*pasted);
-        m_recent.keep(*pasted);
-    } else {
-        QApplication::beep();
+    const Colour::ColourReading pasted = ColourTransfer::fromClipboard();
+    if (pasted.colour) {
+        setColour(*pasted.colour);
+        m_recent.keep(*pasted.colour);
+        return;
     }
+    QApplication::beep();
+    QToolTip::showText(ui->Edit1->mapToGlobal(QPoint(0, ui->Edit1->height())),
+                       QString::fromStdString(pasted.refusal), ui->Edit1);
 }
 
 void TForm1::Edit1Copy()
@@ -376,4 +382,9 @@ void TForm1::updateChannel(SpinEdit *field, TrackBar *slider)
     QPalette swatch = ui->Panel1->palette();
     swatch.setColor(QPalette::Window, Colour::toQColor(colour()));
     ui->Panel1->setPalette(swatch);
+
+    // A screen reader tabbing to the code hears the colour's name too; worked out only while
+    // one is listening.
+    if (QAccessible::isActive())
+        ui->Edit1->setAccessibleDescription(QString::fromStdString(Colour::description(colour())));
 }

@@ -25,7 +25,7 @@ int main(int argc, char *argv[])
     DisplayConnection::connected();
     Startup::setUp(app);
     if (options.pick && options.print)
-        return ScriptOutput::pickAndPrint();
+        return ScriptOutput::pickAndPrint(options.format);
 
     // A new line edit is laid out once in the application's font before it takes its window's,
     // so building the windows would load the desktop's font too, for nothing the first frame
@@ -46,7 +46,7 @@ int main(int argc, char *argv[])
         form1.PickColour();
 
     const int exitStatus = app.exec();
-    if (options.print && !ScriptOutput::printCode(form1.colour()))
+    if (options.print && !ScriptOutput::print(form1.colour(), options.format))
         return 1;
     return exitStatus;
 }

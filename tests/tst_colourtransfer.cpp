@@ -1,6 +1,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "core/colour.h"
+#include "core/colourtext.h"
 #include "services/recentcolours.h"
 #include "testhelpers.h"
 
@@ -13,6 +14,7 @@
 #include <QMimeData>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <memory>
 
@@ -29,6 +31,7 @@ private slots:
 
     void pasteIntoTheCode_data();
     void pasteIntoTheCode();
+    void refusedPasteSaysWhy();
     void codeStaysReadOnlyForTyping();
     void pasteIntoAFieldEditsThatField();
     void drops_data();
@@ -97,6 +100,10 @@ void ColourTransferTest::pasteIntoTheCode_data()
     QTest::newRow("short form, Shift+Insert") << " #FDC " << shiftInsert << "255 221 204 FFDDCC";
     QTest::newRow("rgb()") << "rgb(10, 300, -4)" << ctrlV << "10 255 0 0AFF00";
     QTest::newRow("a name") << "RebeccaPurple" << ctrlV << "102 51 153 663399";
+    QTest::newRow("the menu's own hsl") << "hsl(30, 100%, 50%)" << ctrlV << "255 128 0 FF8000";
+    QTest::newRow("a declaration") << "color: #00ff7f;" << ctrlV << "0 255 127 00FF7F";
+    QTest::newRow("from code") << "0x1E90FF" << shiftInsert << "30 144 255 1E90FF";
+    QTest::newRow("oklch") << "oklch(62.8% 0.2577 29.23)" << ctrlV << "255 0 0 FF0000";
     QTest::newRow("alpha refused") << "#ff800080" << ctrlV << "255 128 0 FF8000";
     QTest::newRow("prose refused") << "orange juice" << shiftInsert << "255 128 0 FF8000";
     QTest::newRow("empty refused") << "" << ctrlV << "255 128 0 FF8000";
@@ -113,6 +120,15 @@ void ColourTransferTest::pasteIntoTheCode()
     QTest::keySequence(code(), keys);
     QCOMPARE(fields(), after);
     QVERIFY(code()->isReadOnly());
+}
+
+void ColourTransferTest::refusedPasteSaysWhy()
+{
+    QApplication::clipboard()->setText(QStringLiteral("#ff800080"));
+    clickAt(m_form.get(), code()->geometry().center());
+    QTest::keySequence(code(), QKeySequence::Paste);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY2(QToolTip::text().contains(QStringLiteral("прозрачн")), qPrintable(QToolTip::text()));
 }
 
 void ColourTransferTest::codeStaysReadOnlyForTyping()
@@ -312,13 +328,25 @@ void ColourTransferTest::rightClickOpensTheMenuWithTheColourInEachForm()
     QCOMPARE(menu->font(), m_form->font());
     QCOMPARE(itemTexts(menu),
              QStringList({"Копировать FF8000", "Копировать #FF8000", "Копировать rgb(255, 128, 0)",
-                          "Копировать hsl(30, 100%, 50%)", "Недавние цвета", "Вставить\tCtrl+V",
-                          "Взять цвет с экрана\tCtrl+P", "Свернуть", "О программе...\tF1"}));
+                          "Копировать hsl(30, 100%, 50%)", "Копировать как", "Недавние цвета",
+                          "Вставить\tCtrl+V", "Взять цвет с экрана\tCtrl+P", "Свернуть",
+                          "О программе...\tF1"}));
 
     const QStringList copied = {"FF8000", "#FF8000", "rgb(255, 128, 0)", "hsl(30, 100%, 50%)"};
     for (const QString &form : copied) {
         item(menu, QStringLiteral("Копировать ") + form)->trigger();
         QCOMPARE(QApplication::clipboard()->text(), form);
+    }
+    // Every other form TINTORA writes, each of which reads back as the colour shown.
+    QMenu *copyAs = item(menu, QStringLiteral("Копировать как"))->menu();
+    const QStringList copiedAs = itemTexts(copyAs);
+    QCOMPARE(copiedAs.size(), 8);
+    QCOMPARE(copiedAs.mid(0, 2), QStringList({"0xFF8000", "rgb(255 128 0)"}));
+    for (QAction *action : copyAs->actions()) {
+        action->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), action->text());
+        QCOMPARE(Colour::readColourText(action->text().toStdString()),
+                 std::optional<Colour::Rgb>({255, 128, 0}));
     }
     menu->hide();
 }

@@ -24,7 +24,12 @@ void ColourMenu::popup(const QPoint &globalPosition, const Colour::Rgb &colour,
         m_copyItems[i]->setText(QStringLiteral("Копировать %1").arg(form));
         m_copyItems[i]->setData(form);
     }
-    m_pasteItem->setEnabled(ColourTransfer::fromClipboard().has_value());
+    for (const auto &[form, item] : m_copyAsItems) {
+        const QString written = QString::fromStdString(form.written(colour));
+        item->setText(written);
+        item->setData(written);
+    }
+    m_pasteItem->setEnabled(ColourTransfer::fromClipboard().colour.has_value());
     fillRecent(recent);
     m_menu->popup(globalPosition);
 }
@@ -33,13 +38,14 @@ void ColourMenu::build()
 {
     m_menu = new QMenu(m_window);
     m_menu->setFont(m_window->font());
-    for (QAction *&item : m_copyItems) {
-        item = m_menu->addAction(QString());
-        connect(item, &QAction::triggered, this, [this, item] {
-            ColourTransfer::copyText(item->data().toString());
-            emit copied();
-        });
-    }
+    for (QAction *&item : m_copyItems)
+        item = addCopyItem(m_menu);
+    QMenu *copyAs = m_menu->addMenu(QStringLiteral("Копировать как"));
+    copyAs->setFont(m_window->font());
+    using BuiltIn = Colour::ColourForm::BuiltIn;
+    for (const BuiltIn form : {BuiltIn::ZeroX, BuiltIn::Rgb, BuiltIn::Hsl, BuiltIn::Hwb,
+                               BuiltIn::Lab, BuiltIn::Lch, BuiltIn::Oklab, BuiltIn::Oklch})
+        m_copyAsItems.emplace_back(Colour::ColourForm(form), addCopyItem(copyAs));
     m_menu->addSeparator();
     m_recentMenu = m_menu->addMenu(QStringLiteral("Недавние цвета"));
     m_recentMenu->setFont(m_window->font());
@@ -50,6 +56,17 @@ void ColourMenu::build()
     m_menu->addSeparator();
     m_menu->addAction(QStringLiteral("Свернуть"), this, &ColourMenu::minimiseRequested);
     m_menu->addAction(QStringLiteral("О программе...\tF1"), this, &ColourMenu::aboutRequested);
+}
+
+// An item that copies its data, the colour written in one form.
+QAction *ColourMenu::addCopyItem(QMenu *menu)
+{
+    QAction *item = menu->addAction(QString());
+    connect(item, &QAction::triggered, this, [this, item] {
+        ColourTransfer::copyText(item->data().toString());
+        emit copied();
+    });
+    return item;
 }
 
 namespace {

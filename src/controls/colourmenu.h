@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/colour.h"
+#include "core/colourforms.h"
 
 #include <QObject>
 
@@ -12,7 +13,8 @@ class QMenu;
 class QPoint;
 class QWidget;
 
-// The main window's context menu: the colour copied out in the forms other tools want, a
+// The main window's context menu: the colour copied out in the forms other tools want (the
+// four used most, and every other form TINTORA writes in "Копировать как"), a
 // colour pasted in, taken from the screen or chosen again from the recent ones, minimising, and
 // the About window: with it, the
 // keyboard reaches everything the picture buttons do. The menu is made when it is
@@ -40,11 +42,13 @@ signals:
 
 private:
     void build();
+    QAction *addCopyItem(QMenu *menu);
     void fillRecent(const std::vector<Colour::Rgb> &recent);
 
     QWidget *m_window;
     QMenu *m_menu = nullptr;
     std::array<QAction *, 4> m_copyItems{};
+    std::vector<std::pair<Colour::ColourForm, QAction *>> m_copyAsItems;
     QAction *m_pasteItem = nullptr;
     QMenu *m_recentMenu = nullptr;
 };

@@ -41,9 +41,9 @@ std::optional<Colour::Rgb> fromMimeData(const QMimeData *data)
     return std::nullopt;
 }
 
-std::optional<Colour::Rgb> fromClipboard()
+Colour::ColourReading fromClipboard()
 {
-    return fromText(QGuiApplication::clipboard()->text());
+    return Colour::readColour(QGuiApplication::clipboard()->text().toStdString());
 }
 
 void copyText(const QString &text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/colour.h"
+#include "core/csscolour.h"
 
 #include <optional>
 
@@ -15,8 +16,8 @@ namespace ColourTransfer {
 // reads as a colour.
 std::optional<Colour::Rgb> fromMimeData(const QMimeData *data);
 
-// The colour the clipboard holds, if its text reads as one.
-std::optional<Colour::Rgb> fromClipboard();
+// The colour the clipboard's text reads as, or why it is none.
+Colour::ColourReading fromClipboard();
 
 void copyText(const QString &text);
 

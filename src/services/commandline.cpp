@@ -86,12 +86,25 @@ std::variant<Options, int> read(int argc, char *argv[])
                                      QStringLiteral("Показать версию и выйти."));
     const QCommandLineOption colour(
         QStringLiteral("color"),
-        QStringLiteral("Начать с этого цвета: #FF8000, FF8000, #FDC, rgb(255, 128, 0) или "
-                       "имя цвета CSS (coral)."),
+        QStringLiteral("Начать с этого цвета: любой непрозрачный цвет CSS (#FF8000, #FDC, "
+                       "rgb(255 128 0), hsl(30 100% 50%), oklch(70% 0.19 48), coral…), "
+                       "FF8000 или 0xFF8000."),
         QStringLiteral("цвет"));
     const QCommandLineOption print(
         QStringLiteral("print"),
-        QStringLiteral("При выходе вывести шестизначный код цвета в стандартный вывод."));
+        QStringLiteral("При выходе вывести цвет в стандартный вывод (по умолчанию "
+                       "шестизначный код)."));
+    const QCommandLineOption convert(
+        QStringLiteral("convert"),
+        QStringLiteral("Вывести этот цвет в форме --format и выйти, без окна; «-» — каждую "
+                       "строку стандартного ввода."),
+        QStringLiteral("цвет"));
+    const QCommandLineOption format(
+        QStringLiteral("format"),
+        QStringLiteral("Форма цвета для --print, --convert и --recent: code (FF8000), hex, 0x, "
+                       "rgb, hsl, hwb, lab, lch, oklab, oklch или шаблон с {r} {g} {b}, "
+                       "{r:X} {r:x} {r:f}, {имя формы}, {{ и }}."),
+        QStringLiteral("форма"));
     const QCommandLineOption pick(
         QStringLiteral("pick"),
         QStringLiteral("Взять цвет с экрана. Вместе с --print только вывести его код, без окна; "
@@ -100,7 +113,7 @@ std::variant<Options, int> read(int argc, char *argv[])
         QStringLiteral("recent"),
         QStringLiteral("Вывести недавние цвета, сначала самый новый, по одному коду в строке, и "
                        "выйти."));
-    parser.addOptions({help, version, colour, print, pick, recent});
+    parser.addOptions({help, version, colour, print, pick, recent, convert, format});
 
     if (!parser.parse(QCoreApplication::arguments())) {
         // The parser's own message would repeat unknown options as they were given.
@@ -120,19 +133,34 @@ std::variant<Options, int> read(int argc, char *argv[])
     if (parser.isSet(version))
         return writeOut(
             QStringLiteral("TINTORA %1\n").arg(QString::fromLatin1(BuildSettings::version)));
-    if (parser.isSet(recent))
-        return ScriptOutput::printRecent();
 
     Options options;
+    if (parser.isSet(format)) {
+        const QString text = parser.value(format);
+        Colour::ColourFormReading reading = Colour::ColourForm::read(text.toStdString());
+        if (!reading.form)
+            return mistake(QStringLiteral("Форма %1 не подходит: %2.")
+                               .arg(quoted(text), QString::fromStdString(reading.refusal)));
+        options.format = std::move(*reading.form);
+    }
+    if (parser.isSet(recent))
+        return ScriptOutput::printRecent(options.format);
+    if (parser.isSet(convert)) {
+        const QString text = parser.value(convert);
+        return text == QLatin1String("-")
+                   ? ScriptOutput::convertLines(options.format)
+                   : ScriptOutput::convert(text.toStdString(), options.format);
+    }
+
     options.print = parser.isSet(print);
     options.pick = parser.isSet(pick);
     if (parser.isSet(colour)) {
         const QString text = parser.value(colour);
-        options.colour = Colour::readColourText(text.toStdString());
-        if (!options.colour)
-            return mistake(QStringLiteral("%1 — не цвет: нужен код вроде #FF8000 или #FDC, "
-                                          "rgb(255, 128, 0) или имя цвета CSS.")
-                               .arg(quoted(text)));
+        const Colour::ColourReading reading = Colour::readColour(text.toStdString());
+        if (!reading.colour)
+            return mistake(QStringLiteral("%1 — не цвет: %2.")
+                               .arg(quoted(text), QString::fromStdString(reading.refusal)));
+        options.colour = reading.colour;
     }
     return options;
 }

@@ -1,22 +1,34 @@
 #pragma once
 
 #include "core/colour.h"
+#include "core/colourforms.h"
 
-// What the program writes for scripts on standard output.
+#include <string_view>
+
+// What the program writes for scripts on standard output. Where it cannot be written, one line
+// on standard error says so.
 namespace ScriptOutput {
 
-// Writes the six-digit code and a newline; false where it could not be written, which is said
-// on standard error.
-bool printCode(const Colour::Rgb &colour);
+// Writes the colour in the form and a newline; false where it could not be written.
+bool print(const Colour::Rgb &colour, const Colour::ColourForm &form);
 
-// Writes the recent colours' codes, newest first, one a line; returns the exit status: 0, or 1
-// where they could not be written.
-int printRecent();
+// Writes the recent colours, newest first, one a line; returns the exit status: 0, or 1 where
+// they could not be written.
+int printRecent(const Colour::ColourForm &form);
 
-// Takes one colour from the screen without any window of the program's own and prints its
-// code, keeping it with the recent colours; returns the exit status: 0 when a colour was taken
-// and printed, 1 on a cancel, where picking is not available or the code could not be written,
+// Writes the colour of text in the form; returns the exit status: 0, 1 where it could not be
+// written, or 2 where text is no colour, which is said in one line on standard error. Needs no
+// display.
+int convert(std::string_view text, const Colour::ColourForm &form);
+
+// The same for each line of standard input, one output line each; a line that is no colour
+// gives an empty line and one line on standard error, and the exit status 2 at the end.
+int convertLines(const Colour::ColourForm &form);
+
+// Takes one colour from the screen without any window of the program's own and prints it,
+// keeping it with the recent colours; returns the exit status: 0 when a colour was taken and
+// printed, 1 on a cancel, where picking is not available or the colour could not be written,
 // which is said on standard error.
-int pickAndPrint();
+int pickAndPrint(const Colour::ColourForm &form);
 
 } // namespace ScriptOutput

@@ -133,6 +133,8 @@ try:
               for kind, role, name in events), True)
     check("code field text after typing", code.queryText().getText(0, -1), "C80000")
     check("swatch description after typing", swatch.description, "C80000 — ближе всего firebrick")
+    check("code field description after typing", code.description,
+          "C80000 — ближе всего firebrick")
 
     # Actions: each does what a click does, and returns at once.
     press(descendant(main, pyatspi.ROLE_PUSH_BUTTON, "О программе"))

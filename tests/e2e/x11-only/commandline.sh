@@ -66,3 +66,25 @@ typed_then_closed_by_the_desktop() {
 print_at_exit close_button "FF7F50" --color "  Coral " --print
 print_at_exit alt_f4 "FFDDCC" --print --color=#fdc
 print_at_exit typed_then_closed_by_the_desktop "123456" --color "rgb(0 0 86)" --print
+print_at_exit close_button "rgb(255 127 80)" --color coral --print --format rgb
+
+# --convert needs no display: one colour, or each line of standard input, in any form.
+run -u DISPLAY -u WAYLAND_DISPLAY "$APP" --convert 'hsl(30, 100%, 50%)'
+expect_eq "$STATUS:$(cat "$OUT")" "0:FF8000" "--convert of the menu's own hsl"
+run -u DISPLAY "$APP" --convert ' color: #1e90ff; ' --format '{r},{g},{b:x} {hex} {{}}'
+expect_eq "$STATUS:$(cat "$OUT")" "0:30,144,ff #1E90FF {}" "--convert with a template"
+for form in code hex 0x rgb hsl hwb lab lch oklab oklch; do
+    run -u DISPLAY "$APP" --convert '#0D0000' --format "$form"
+    written=$(cat "$OUT")
+    run -u DISPLAY "$APP" --convert "$written"
+    expect_eq "$STATUS:$(cat "$OUT")" "0:0D0000" "--format $form ($written) read back"
+done
+for args in "--convert #ff800080" "--convert transparent" "--convert coral --format {q}"; do
+    run -u DISPLAY "$APP" $args
+    expect_eq "$STATUS" "2" "exit status of '$args'"
+    expect_one_line "'$args'"
+done
+STATUS=0
+printf 'coral\r\nno colour\n#00F' | "$APP" --convert - --format hex >"$OUT" 2>"$ERR" || STATUS=$?
+expect_eq "$STATUS:$(cat "$OUT" | tr '\n' '|')" "2:#FF7F50||#0000FF|" "--convert - of three lines"
+expect_eq "$(wc -l <"$ERR")" "1" "lines on standard error for the line that is no colour"
