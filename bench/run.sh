@@ -82,3 +82,26 @@ if command -v valgrind >/dev/null; then
         awk '/^RESULT/ { name = $3 } /instruction reads per iteration/ {
             gsub(",", "", $1); printf "%-26s %10.1f million instructions per 1,000 actions\n", name, $1 / 1000 }'
 fi
+
+# For scripts: a million colours through --convert -, and one --convert process against
+# --version, which starts the same way and does nothing else.
+echo
+echo "Converting for scripts"
+awk 'BEGIN { srand(1); for (i = 0; i < 1000000; i++) printf "#%06X\n", int(rand() * 16777216) }' \
+    >"$results/colours"
+for form in code oklch; do
+    start=$(date +%s.%N)
+    "$tintora" --convert - --format "$form" <"$results/colours" >/dev/null
+    awk -v s="$start" -v e="$(date +%s.%N)" -v f="$form" \
+        'BEGIN { printf "%-26s %10.2f million lines per second\n", "--convert - to " f, 1 / (e - s) }'
+done
+if command -v valgrind >/dev/null; then
+    instructions() {
+        valgrind --tool=callgrind --callgrind-out-file=/dev/null "$tintora" "$@" 2>&1 >/dev/null |
+            awk '/Collected :/ { print $NF / 1e6 }'
+    }
+    version=$(instructions --version)
+    convert=$(instructions --convert 'oklch(70% 0.1 40)' --format oklch)
+    printf '%-26s %10.2f M instructions, %s times --version (%.2f M)\n' "--convert one colour" \
+        "$convert" "$(ratio "$convert" "$version")" "$version"
+fi
