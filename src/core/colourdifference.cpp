@@ -1,5 +1,7 @@
 #include "colourdifference.h"
 
+#include "colourspaces.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -8,12 +10,6 @@ namespace Colour {
 namespace {
 
 constexpr double degrees = 180.0 / std::numbers::pi;
-
-double linearLight(int channel)
-{
-    const double encoded = channel / 255.0;
-    return encoded <= 0.04045 ? encoded / 12.92 : std::pow((encoded + 0.055) / 1.055, 2.4);
-}
 
 // The CIELAB companding of one XYZ component relative to the white point.
 double labCurve(double ratio)
@@ -70,9 +66,9 @@ double meanHue(double firstHue, double secondHue)
 
 Lab toLab(Rgb rgb)
 {
-    const double red = linearLight(rgb.red);
-    const double green = linearLight(rgb.green);
-    const double blue = linearLight(rgb.blue);
+    const double red = Spaces::channelToLinear(rgb.red);
+    const double green = Spaces::channelToLinear(rgb.green);
+    const double blue = Spaces::channelToLinear(rgb.blue);
 
     // The white point is the sum of each matrix row, so greys come out with a = b = 0.
     const double x = (0.4124564 * red + 0.3575761 * green + 0.1804375 * blue) / 0.9504700;

@@ -13,7 +13,8 @@ struct Lab
     double b = 0;
 };
 
-// The sRGB colour in CIELAB, through linear light and CIE XYZ (D65).
+// The sRGB colour in CIELAB, through linear light and CIE XYZ (D65); not CSS's lab(), which is
+// relative to D50.
 Lab toLab(Rgb rgb);
 
 // The CIEDE2000 difference ΔE00 of Sharma, Wu and Dalal (2005), with kL = kC = kH = 1.
