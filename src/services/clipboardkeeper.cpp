@@ -1,0 +1,143 @@
+#include "clipboardkeeper.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+
+#ifdef TINTORA_X11_CLIPBOARD
+#include <xcb/xcb.h>
+#endif
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <optional>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <unistd.h>
+
+namespace ClipboardKeeper {
+
+namespace {
+
+// How long the exit waits at most for the keeper to hold the clipboard; it usually takes a few
+// milliseconds. Past that TINTORA ends anyway and the keeper takes the clipboard a little later.
+constexpr int keeperStartMs = 100;
+
+#ifdef TINTORA_X11_CLIPBOARD
+bool clipboardManagerRuns()
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return false;
+    constexpr char name[] = "CLIPBOARD_MANAGER";
+    xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, true, sizeof name - 1, name), nullptr);
+    if (!atom)
+        return false;
+    xcb_get_selection_owner_reply_t *owner = xcb_get_selection_owner_reply(
+        connection, xcb_get_selection_owner(connection, atom->atom), nullptr);
+    const bool runs = owner && owner->owner != XCB_NONE;
+    std::free(owner);
+    std::free(atom);
+    return runs;
+}
+#endif
+
+// The keeper's name for the display, where the keeper has a part to play.
+std::optional<const char *> keeperDisplay()
+{
+    const QString platform = QGuiApplication::platformName();
+#ifdef TINTORA_X11_CLIPBOARD
+    if (platform == u"xcb" && !clipboardManagerRuns())
+        return "x11";
+#endif
+#ifdef TINTORA_WAYLAND_CLIPBOARD
+    if (platform.startsWith(u"wayland"))
+        return "wayland";
+#endif
+    return std::nullopt;
+}
+
+// The keeper sits where it is installed beside the program (and so it is in the build tree).
+QByteArray keeperPath()
+{
+    return QFile::encodeName(
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + u'/' + TINTORA_KEEPER));
+}
+
+// Waits until the keeper closes its output, its sign that it holds the clipboard or has given
+// up, or until the time is up.
+void waitForEnd(int output)
+{
+    const QDeadlineTimer deadline(keeperStartMs);
+    pollfd readable = {output, POLLIN, 0};
+    char ignored[64];
+    while (!deadline.hasExpired()) {
+        const int ready = poll(&readable, 1, int(deadline.remainingTime()));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0 || read(output, ignored, sizeof ignored) <= 0)
+            return;
+    }
+}
+
+// Starts the keeper in a session of its own, so that neither TINTORA's end nor a closing
+// terminal ends it. It reads nothing, and gets none of TINTORA's open files but its standard
+// error, which it lets go once it serves.
+void startKeeper(const char *display, QByteArray text)
+{
+    QByteArray path = keeperPath();
+    int started[2];
+    if (pipe2(started, O_CLOEXEC) != 0)
+        return;
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&files, started[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    sigset_t all;
+    sigfillset(&all);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setflags(&attributes,
+                             POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+    QByteArray displayName(display);
+    char *arguments[] = {path.data(), displayName.data(), text.data(), nullptr};
+    pid_t keeper;
+    const int failed =
+        posix_spawn(&keeper, path.constData(), &files, &attributes, arguments, environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&files);
+    close(started[1]);
+    if (failed)
+        qWarning("Cannot start %s (%s): the copied text goes with TINTORA", path.constData(),
+                 strerror(failed));
+    else
+        waitForEnd(started[0]);
+    close(started[0]);
+}
+
+} // namespace
+
+void keepCopiedText()
+{
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard->ownsClipboard())
+        return;
+    if (const std::optional<const char *> display = keeperDisplay())
+        startKeeper(*display, clipboard->text().toUtf8());
+}
+
+} // namespace ClipboardKeeper
