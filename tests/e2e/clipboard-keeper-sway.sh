@@ -60,6 +60,10 @@ sleep 0.4
 keyboard -k Down -k Down -k Return
 close_app
 expect_eq "$(clipboard)" "#FF7F50" "pasted after TINTORA ended"
+expect_eq "$(as_user wl-paste --list-types | paste -s -d ' ')" \
+    "text/plain;charset=utf-8 UTF8_STRING text/plain STRING TEXT" "the kept colour's forms"
+expect_eq "$(as_user timeout 5 wl-paste --no-newline --type text/plain)" "#FF7F50" \
+    "pasted as text/plain"
 keeper=$(wait_for_keepers 1)
 expect_eq "$(wc -w <<<"$keeper")" "1" "keepers serving the colour"
 [ "$(ps -o sid= -p "$keeper")" -ne "$(ps -o sid= -p $$)" ] || fail "the keeper is in the test's session"

@@ -64,6 +64,12 @@ start_with coral
 copy_from_menu 2
 close_app
 expect_eq "$(clipboard)" "#FF7F50" "pasted after TINTORA ended"
+expect_eq "$(xclip -o -selection clipboard -t TARGETS | paste -s -d ' ')" \
+    "TARGETS TIMESTAMP text/plain;charset=utf-8 UTF8_STRING text/plain STRING TEXT" \
+    "the kept colour's forms"
+for target in STRING TEXT text/plain; do
+    expect_eq "$(xclip -o -selection clipboard -t "$target")" "#FF7F50" "pasted as $target"
+done
 keeper=$(wait_for_keepers 1)
 expect_eq "$(wc -w <<<"$keeper")" "1" "keepers serving the colour"
 [ "$(ps -o sid= -p "$keeper")" -ne "$(ps -o sid= -p $$)" ] || fail "the keeper is in the test's session"
