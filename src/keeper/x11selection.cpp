@@ -1,21 +1,12 @@
 #include "x11selection.h"
 
+#include "picking/x11/xcbreply.h"
 #include "textformats.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <iostream>
-#include <memory>
 
 namespace {
-
-// Replies and events come from xcb allocated with malloc.
-template <typename T> using Freed = std::unique_ptr<T, decltype(&std::free)>;
-
-template <typename T> Freed<T> freed(T *pointer)
-{
-    return Freed<T>(pointer, &std::free);
-}
 
 constexpr char windowName[] = "tintora-clipboard";
 
@@ -56,7 +47,7 @@ bool X11Selection::claim(const std::string &text)
                       &events);
     m_since = serverTime();
     xcb_set_selection_owner(m_connection, m_window, m_clipboard, m_since);
-    const auto owner = freed(xcb_get_selection_owner_reply(
+    const auto owner = xcbReply(xcb_get_selection_owner_reply(
         m_connection, xcb_get_selection_owner(m_connection, m_clipboard), nullptr));
     if (!owner || owner->owner != m_window) {
         std::cerr << "tintora-clipboard: the X server did not give the clipboard\n";
@@ -72,7 +63,7 @@ int X11Selection::descriptor() const
 
 bool X11Selection::serveArrived()
 {
-    while (const auto event = freed(xcb_poll_for_event(m_connection))) {
+    while (const auto event = xcbReply(xcb_poll_for_event(m_connection))) {
         switch (event->response_type & 0x7f) {
         case XCB_SELECTION_REQUEST:
             answer(*reinterpret_cast<const xcb_selection_request_event_t *>(event.get()));
@@ -88,7 +79,7 @@ bool X11Selection::serveArrived()
 
 xcb_atom_t X11Selection::atom(const std::string &name) const
 {
-    const auto reply = freed(xcb_intern_atom_reply(
+    const auto reply = xcbReply(xcb_intern_atom_reply(
         m_connection, xcb_intern_atom(m_connection, false, uint16_t(name.size()), name.data()),
         nullptr));
     return reply ? reply->atom : XCB_NONE;
@@ -101,7 +92,7 @@ xcb_timestamp_t X11Selection::serverTime() const
     xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_window, XCB_ATOM_WM_NAME,
                         XCB_ATOM_STRING, 8, sizeof windowName - 1, windowName);
     xcb_flush(m_connection);
-    while (const auto event = freed(xcb_wait_for_event(m_connection))) {
+    while (const auto event = xcbReply(xcb_wait_for_event(m_connection))) {
         if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY)
             return reinterpret_cast<const xcb_property_notify_event_t *>(event.get())->time;
     }

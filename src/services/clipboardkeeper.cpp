@@ -8,14 +8,14 @@
 #include <QGuiApplication>
 
 #ifdef TINTORA_X11_CLIPBOARD
+#include "picking/x11/xcbreply.h"
+
 #include <xcb/xcb.h>
 #endif
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <optional>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -37,21 +37,18 @@ bool clipboardManagerRuns()
     if (!connection)
         return false;
     constexpr char name[] = "CLIPBOARD_MANAGER";
-    xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, true, sizeof name - 1, name), nullptr);
-    if (!atom)
+    const auto atom = xcbReply(xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, true, sizeof name - 1, name), nullptr));
+    if (!atom || atom->atom == XCB_NONE)
         return false;
-    xcb_get_selection_owner_reply_t *owner = xcb_get_selection_owner_reply(
-        connection, xcb_get_selection_owner(connection, atom->atom), nullptr);
-    const bool runs = owner && owner->owner != XCB_NONE;
-    std::free(owner);
-    std::free(atom);
-    return runs;
+    const auto owner = xcbReply(xcb_get_selection_owner_reply(
+        connection, xcb_get_selection_owner(connection, atom->atom), nullptr));
+    return owner && owner->owner != XCB_NONE;
 }
 #endif
 
-// The keeper's name for the display, where the keeper has a part to play.
-std::optional<const char *> keeperDisplay()
+// The keeper's name for the display, or none where the keeper has no part to play.
+const char *keeperDisplay()
 {
     const QString platform = QGuiApplication::platformName();
 #ifdef TINTORA_X11_CLIPBOARD
@@ -62,10 +59,10 @@ std::optional<const char *> keeperDisplay()
     if (platform.startsWith(u"wayland"))
         return "wayland";
 #endif
-    return std::nullopt;
+    return nullptr;
 }
 
-// The keeper sits where it is installed beside the program (and so it is in the build tree).
+// The keeper lies where it is installed relative to the program, as it does in the build tree.
 QByteArray keeperPath()
 {
     return QFile::encodeName(
@@ -136,8 +133,8 @@ void keepCopiedText()
     const QClipboard *clipboard = QGuiApplication::clipboard();
     if (!clipboard->ownsClipboard())
         return;
-    if (const std::optional<const char *> display = keeperDisplay())
-        startKeeper(*display, clipboard->text().toUtf8());
+    if (const char *display = keeperDisplay())
+        startKeeper(display, clipboard->text().toUtf8());
 }
 
 } // namespace ClipboardKeeper

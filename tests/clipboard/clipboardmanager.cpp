@@ -2,20 +2,15 @@
 // CLIPBOARD_MANAGER selection and, asked to save the clipboard (SAVE_TARGETS), reads the
 // clipboard's text, takes the clipboard over and serves that text from then on. It prints
 // "ready" once it runs and "saved TEXT" for every save.
+#include "picking/x11/xcbreply.h"
+
 #include <xcb/xcb.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <string>
 
 namespace {
-
-template <typename T> std::unique_ptr<T, decltype(&std::free)> freed(T *pointer)
-{
-    return {pointer, &std::free};
-}
 
 xcb_connection_t *connection;
 xcb_window_t window;
@@ -26,7 +21,7 @@ xcb_selection_request_event_t saving;
 
 xcb_atom_t atom(const char *name)
 {
-    const auto reply = freed(xcb_intern_atom_reply(
+    const auto reply = xcbReply(xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, false, uint16_t(std::strlen(name)), name),
         nullptr));
     return reply->atom;
@@ -84,7 +79,7 @@ void converted(const xcb_selection_notify_event_t &event)
         notify(saving, XCB_NONE);
         return;
     }
-    const auto property = freed(xcb_get_property_reply(
+    const auto property = xcbReply(xcb_get_property_reply(
         connection,
         xcb_get_property(connection, true, window, saved, XCB_GET_PROPERTY_TYPE_ANY, 0, 1 << 16),
         nullptr));
@@ -116,7 +111,7 @@ int main()
     xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
     xcb_set_selection_owner(connection, window, manager, XCB_CURRENT_TIME);
-    const auto owner = freed(xcb_get_selection_owner_reply(
+    const auto owner = xcbReply(xcb_get_selection_owner_reply(
         connection, xcb_get_selection_owner(connection, manager), nullptr));
     if (!owner || owner->owner != window) {
         std::fprintf(stderr, "clipboardmanager: another clipboard manager runs\n");
@@ -125,7 +120,7 @@ int main()
     std::printf("ready\n");
     std::fflush(stdout);
 
-    while (const auto event = freed(xcb_wait_for_event(connection))) {
+    while (const auto event = xcbReply(xcb_wait_for_event(connection))) {
         switch (event->response_type & 0x7f) {
         case XCB_SELECTION_REQUEST:
             request(*reinterpret_cast<const xcb_selection_request_event_t *>(event.get()));
