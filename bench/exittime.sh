@@ -38,11 +38,18 @@ close_time() { # copy|none
     awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.1f\n", (b - a) * 1000 }'
 }
 
+# Notes whether the copied colour outlived the program.
+note_clipboard() {
+    [ "$(xclip -o -selection clipboard 2>/dev/null)" = FF7F50 ] && echo >>"$results/kept.$1"
+    true
+}
+
 with_manager() {
     "$manager" >"$results/manager.log" &
     manager_pid=$!
     until grep -q ready "$results/manager.log"; do sleep 0.05; done
     close_time copy
+    note_clipboard manager
     kill "$manager_pid"
     wait "$manager_pid" 2>/dev/null || true
     manager_pid=
@@ -52,6 +59,7 @@ close_time none >/dev/null
 for _ in $(seq "$rounds"); do
     close_time none >>"$results/none"
     close_time copy >>"$results/keeper"
+    note_clipboard keeper
     with_manager >>"$results/manager"
 done
 
@@ -63,5 +71,10 @@ stats() { # file -> median min max
 echo "$(date -u '+%Y-%m-%d %H:%M UTC'), load $(cut -d' ' -f1-3 /proc/loadavg), $rounds rounds: $program"
 printf '%-44s %8s %8s %8s\n' "close click to process end (ms)" median min max
 printf '%-44s %s\n' "closed without a copy" "$(stats "$results/none")"
-printf '%-44s %s\n' "closed holding a copy, no clipboard manager" "$(stats "$results/keeper")"
-printf '%-44s %s\n' "closed holding a copy, clipboard manager" "$(stats "$results/manager")"
+kept() { # case -> how often the colour outlived the program
+    echo "$(cat "$results/kept.$1" 2>/dev/null | wc -l) of $rounds pasted after"
+}
+printf '%-44s %s   %s\n' "closed holding a copy, no clipboard manager" "$(stats "$results/keeper")" \
+    "$(kept keeper)"
+printf '%-44s %s   %s\n' "closed holding a copy, clipboard manager" "$(stats "$results/manager")" \
+    "$(kept manager)"

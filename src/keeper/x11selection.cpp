@@ -32,12 +32,15 @@ bool X11Selection::claim(const std::string &text)
         return false;
     }
     m_content = text;
-    m_clipboard = atom("CLIPBOARD");
-    m_targets = atom("TARGETS");
-    m_timestamp = atom("TIMESTAMP");
-    m_text = atom("TEXT");
-    for (const std::string &format : textFormats(text))
-        m_formats.push_back(atom(format));
+    const std::vector<std::string> formats = textFormats(text);
+    std::vector<std::string> names = {"CLIPBOARD", "TARGETS", "TIMESTAMP", "TEXT"};
+    names.insert(names.end(), formats.begin(), formats.end());
+    const std::vector<xcb_atom_t> atoms = internAtoms(names);
+    m_clipboard = atoms[0];
+    m_targets = atoms[1];
+    m_timestamp = atoms[2];
+    m_text = atoms[3];
+    m_formats.assign(atoms.begin() + 4, atoms.end());
 
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
     m_window = xcb_generate_id(m_connection);
@@ -77,12 +80,18 @@ bool X11Selection::serveArrived()
     return !m_lost && !xcb_connection_has_error(m_connection);
 }
 
-xcb_atom_t X11Selection::atom(const std::string &name) const
+// All asked for at once, so that the keeper waits for the server once, not for each.
+std::vector<xcb_atom_t> X11Selection::internAtoms(const std::vector<std::string> &names) const
 {
-    const auto reply = xcbReply(xcb_intern_atom_reply(
-        m_connection, xcb_intern_atom(m_connection, false, uint16_t(name.size()), name.data()),
-        nullptr));
-    return reply ? reply->atom : XCB_NONE;
+    std::vector<xcb_intern_atom_cookie_t> cookies;
+    for (const std::string &name : names)
+        cookies.push_back(xcb_intern_atom(m_connection, false, uint16_t(name.size()), name.data()));
+    std::vector<xcb_atom_t> atoms;
+    for (const xcb_intern_atom_cookie_t cookie : cookies) {
+        const auto reply = xcbReply(xcb_intern_atom_reply(m_connection, cookie, nullptr));
+        atoms.push_back(reply ? reply->atom : XCB_NONE);
+    }
+    return atoms;
 }
 
 // A selection is owned from a moment of the server's clock, which only an event tells: the one

@@ -21,7 +21,7 @@ public:
     bool serveArrived() override;
 
 private:
-    xcb_atom_t atom(const std::string &name) const;
+    std::vector<xcb_atom_t> internAtoms(const std::vector<std::string> &names) const;
     xcb_timestamp_t serverTime() const;
     void answer(const xcb_selection_request_event_t &request) const;
     xcb_atom_t store(const xcb_selection_request_event_t &request) const;
