@@ -38,21 +38,12 @@ close_app() {
     expect_eq "$EXIT_STATUS" "0" "exit status after the close button"
 }
 
-# Starts the program with a colour pasted into the code field.
-start_with() { # colour
-    start_app
-    offer_clipboard "$1"
-    click_at 200 121
-    keyboard -M ctrl v -m ctrl
-    clear_clipboard
-}
-
 start_sway
 start_pointer
 
 # Copied from the context menu, closed: the colour pastes, served by one keeper in a session of
 # its own that holds none of the test's files open.
-start_with coral
+start_app --color coral
 point_at 120 170
 pointer press right
 pointer release right
@@ -72,7 +63,7 @@ expect_eq "$(readlink "/proc/$keeper/fd/0" "/proc/$keeper/fd/1" "/proc/$keeper/f
 
 # A new copy, Ctrl+C in the code field, takes the clipboard from the keeper, which ends; on
 # closing, a new keeper serves the new copy.
-start_with navy
+start_app --color navy
 expect_eq "$(copy_code)" "000080" "code copied by Ctrl+C"
 expect_eq "$(wait_for_keepers 0)" "" "keepers once TINTORA copied again"
 close_app

@@ -35,13 +35,6 @@ wait_for_keepers() { # count
     keepers
 }
 
-start_with() { # colour
-    "$APP" --color "$1" &
-    APP_PID=$!
-    WID=$(wait_for_window '^TINTORA$') || fail "the main window did not appear"
-    read_position
-}
-
 # Copies the colour in one form from the context menu: 1 FF8000, 2 #FF8000, 3 rgb(...).
 copy_from_menu() { # item
     point_at 120 170
@@ -60,7 +53,7 @@ close_app() {
 
 # Copied from the menu, closed: the colour pastes, served by one keeper in a session of its own
 # that holds none of the test's files open.
-start_with coral
+start_app --color coral
 copy_from_menu 2
 close_app
 expect_eq "$(clipboard)" "#FF7F50" "pasted after TINTORA ended"
@@ -80,14 +73,14 @@ expect_eq "$(find "/proc/$keeper/fd" -mindepth 1 | wc -l)" "4" \
 kept_since=$SECONDS
 
 # Ended again without a copy, TINTORA leaves the keeper alone.
-start_with navy
+start_app --color navy
 close_app
 expect_eq "$(wait_for_keepers 1)" "$keeper" "the keeper after a run without a copy"
 expect_eq "$(clipboard)" "#FF7F50" "pasted after a run without a copy"
 
 # A new copy takes the clipboard from the keeper, which ends; on closing, a new keeper serves the
 # new copy. Ctrl+C in the code field copies by Qt's own means and is kept the same way.
-start_with navy
+start_app --color navy
 copy_from_menu 3
 expect_eq "$(wait_for_keepers 0)" "" "keepers once TINTORA copied again"
 click_at 200 121
@@ -114,7 +107,7 @@ for _ in $(seq 50); do
     grep -q ready "$MANAGER_LOG" && break
     sleep 0.1
 done
-start_with coral
+start_app --color coral
 copy_from_menu 1
 close_app
 expect_eq "$(cat "$MANAGER_LOG")" "ready

@@ -39,9 +39,9 @@ wait_for_window() { # title-pattern
     return 1
 }
 
-# Starts the program and waits for its main window; sets WID, X and Y.
+# Starts the program, with any arguments given, and waits for its main window; sets WID, X and Y.
 start_app() {
-    "$APP" &
+    "$APP" "$@" &
     APP_PID=$!
     WID=$(wait_for_window '^TINTORA$') || fail "the main window did not appear"
     read_position

@@ -170,10 +170,10 @@ start_portal_session() { # backend
     start_portal "$WORK/portal/portals"
 }
 
-# Starts the program, logging its Wayland requests, and waits for its main window; sets X, Y,
-# WIDTH and HEIGHT.
+# Starts the program with any arguments given, logging its Wayland requests, and waits for its
+# main window; sets X, Y, WIDTH and HEIGHT.
 start_app() {
-    "${AS_USER[@]}" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$WORK/tintora" \
+    "${AS_USER[@]}" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$WORK/tintora" "$@" \
         2>"$WORK/app.log" &
     APP_PID=$!
     wait_for_window '^TINTORA$' >/dev/null || fail "the main window did not appear"
