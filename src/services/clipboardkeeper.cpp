@@ -85,19 +85,15 @@ void waitForEnd(int output)
     }
 }
 
-// Starts the keeper in a session of its own, so that neither TINTORA's end nor a closing
-// terminal ends it. It reads nothing, and gets none of TINTORA's open files but its standard
-// error, which it lets go once it serves.
-void startKeeper(const char *display, QByteArray text)
+// Starts a program in a session of its own, so that neither TINTORA's end nor a closing
+// terminal ends it, with its standard output on the given descriptor. It reads nothing, and gets
+// none of TINTORA's open files but its standard error. Returns 0 or the error.
+int startInOwnSession(char *const arguments[], int output)
 {
-    QByteArray path = keeperPath();
-    int started[2];
-    if (pipe2(started, O_CLOEXEC) != 0)
-        return;
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&files, started[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&files, output, STDOUT_FILENO);
     posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
@@ -109,21 +105,31 @@ void startKeeper(const char *display, QByteArray text)
     posix_spawnattr_setsigdefault(&attributes, &all);
     posix_spawnattr_setflags(&attributes,
                              POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-
-    QByteArray displayName(display);
-    char *arguments[] = {path.data(), displayName.data(), text.data(), nullptr};
-    pid_t keeper;
-    const int failed =
-        posix_spawn(&keeper, path.constData(), &files, &attributes, arguments, environ);
+    pid_t started;
+    const int error = posix_spawn(&started, arguments[0], &files, &attributes, arguments, environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&files);
-    close(started[1]);
-    if (failed)
+    return error;
+}
+
+// Starts the keeper and waits a moment for it to hold the clipboard. It lets go of standard
+// error once it serves, so that it holds none of its starter's output open.
+void startKeeper(const char *display, QByteArray text)
+{
+    QByteArray path = keeperPath();
+    QByteArray displayName(display);
+    char *const arguments[] = {path.data(), displayName.data(), text.data(), nullptr};
+    int output[2];
+    if (pipe2(output, O_CLOEXEC) != 0)
+        return;
+    const int error = startInOwnSession(arguments, output[1]);
+    close(output[1]);
+    if (error)
         qWarning("Cannot start %s (%s): the copied text goes with TINTORA", path.constData(),
-                 strerror(failed));
+                 strerror(error));
     else
-        waitForEnd(started[0]);
-    close(started[0]);
+        waitForEnd(output[0]);
+    close(output[0]);
 }
 
 } // namespace
