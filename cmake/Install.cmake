@@ -13,6 +13,9 @@ install(TARGETS tintora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # Qt's project set-up gives installed programs a run path beside them; this one needs only the
 # system's Qt.
 set_target_properties(tintora PROPERTIES INSTALL_RPATH "")
+if(TARGET tintora-clipboard)
+    install(TARGETS tintora-clipboard RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/tintora)
+endif()
 
 configure_file(packaging/tintora.desktop.in ${TINTORA_APP_ID}.desktop @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/${TINTORA_APP_ID}.desktop

@@ -5,9 +5,10 @@
 set -euo pipefail
 
 packages=(
-    # build; xcb reads the screen's own pixels when picking a colour on X11
+    # build; xcb reads the screen's own pixels when picking a colour on X11, and with
+    # wayland-client keeps a copied colour on the clipboard after TINTORA ends
     make build-essential cmake pkgconf qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
-    libxcb1-dev
+    libxcb1-dev libwayland-dev
     # the window font: DejaVu Sans Condensed, 8 pt, 13 px text height at 96 DPI
     fonts-dejavu-core fonts-dejavu-extra
     # end-to-end tests: a real X server with a window manager, driven like a person
@@ -19,9 +20,8 @@ packages=(
     # and driven like a person under sway, a wlroots compositor: a virtual keyboard, screenshots,
     # the clipboard and the window tree read as JSON
     sway wtype grim wl-clipboard jq
-    # the tests' virtual pointer, built from its protocol description, and the clear pointer
-    # image made for the screenshots (xcursorgen)
-    libwayland-dev x11-apps
+    # the clear pointer image made for the screenshots (xcursorgen)
+    x11-apps
     # the Windows version record, compiled and checked on Linux
     binutils-mingw-w64-i686 python3
     # benchmarks: instruction counts, and the first frame seen through the X DAMAGE extension

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 #include "Unit2.h"
+#include "services/clipboardkeeper.h"
 #include "services/commandline.h"
 #include "services/displayconnection.h"
 #include "services/scriptoutput.h"
@@ -46,6 +47,7 @@ int main(int argc, char *argv[])
         form1.PickColour();
 
     const int exitStatus = app.exec();
+    ClipboardKeeper::keepCopiedText();
     if (options.print && !ScriptOutput::print(form1.colour(), options.format))
         return 1;
     return exitStatus;

@@ -49,6 +49,9 @@ check_tree() { # root prefix what
     program=$root/bin/$(entry_value "$ENTRY" Exec)
     [ -x "$program" ] || fail "$3: the entry starts $program, which is not there"
     echo "ok: $3: the entry starts ${program#"$1"}"
+    [ -x "$root/libexec/tintora/tintora-clipboard" ] ||
+        fail "$3: tintora-clipboard is not where the program looks for it"
+    echo "ok: $3: tintora-clipboard in libexec/tintora, where the program looks for it"
     for size in 48 256; do
         icon=$root/share/icons/hicolor/${size}x$size/apps/$(entry_value "$ENTRY" Icon).png
         expect_eq "$(identify -format %wx%h "$icon" 2>/dev/null || echo missing)" "${size}x$size" \
