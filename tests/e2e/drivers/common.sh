@@ -157,3 +157,20 @@ wait_for_clipboard() { # text
     done
     echo "$text"
 }
+
+# Drags from the middle of the other program's window (start_other), where what it offers is,
+# to a point of the main window, in small steps as a hand does.
+drag_from_other_to() { # x y
+    point_at_screen $((OTHER_X + OTHER_WIDTH / 2)) $((OTHER_Y + OTHER_HEIGHT / 2))
+    sleep 0.2
+    press
+    for _ in 1 2 3 4 5; do
+        move_by 4 4
+    done
+    point_at $(($1 - 6)) $(($2 - 6))
+    sleep 0.3
+    point_at "$1" "$2"
+    sleep 0.5
+    release
+    sleep 0.3
+}

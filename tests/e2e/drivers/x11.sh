@@ -15,6 +15,7 @@ fi
 
 APP=${TINTORA:-}
 APP_PID=
+OTHER_PID=
 WID=
 X=0
 Y=0
@@ -32,6 +33,7 @@ fi
 
 stop_app() {
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+    [ -n "$OTHER_PID" ] && kill "$OTHER_PID" 2>/dev/null || true
     rm -rf "$DRIVER_WORK"
     [ -n "${FAKE_BIN:-}" ] && rm -rf "$FAKE_BIN"
     true
@@ -280,4 +282,43 @@ pick_from_command_line() {
     wait "$pid" || STATUS=$?
     PICKED=$(cat "$DRIVER_WORK/out")
     ERRORS=$(cat "$DRIVER_WORK/err")
+}
+
+# Starts another program and waits for its window, whose title matches; sets OTHER_X, OTHER_Y,
+# OTHER_WIDTH and OTHER_HEIGHT, in screen pixels.
+start_other() { # title-pattern program [arguments]
+    OTHER_PATTERN=$1
+    shift
+    "$@" >/dev/null 2>&1 &
+    OTHER_PID=$!
+    OTHER_WID=$(wait_for_window "$OTHER_PATTERN") || fail "the other program's window did not appear"
+    eval "$(xdotool getwindowgeometry --shell "$OTHER_WID" | sed 's/^/OTHER_/')"
+}
+
+other_title() {
+    xdotool getwindowname "$OTHER_WID"
+}
+
+# Ends the other program and waits for its window to go.
+stop_other() {
+    kill "$OTHER_PID" 2>/dev/null || true
+    wait "$OTHER_PID" 2>/dev/null || true
+    OTHER_PID=
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name "$OTHER_PATTERN" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    fail "the other program's window did not go"
+}
+
+# Checks the action the program gave the last drop from the other program, "copy" or "ignore",
+# as the other program names it in its title. A text field's title holds its text instead: the
+# code the drop set is all that tells of the action there.
+expect_drop() { # copy|ignore what
+    local title
+    title=$(other_title)
+    case $title in
+    *": copy" | *": move" | *": ignore") expect_eq "${title##*: }" "$1" "$2: action" ;;
+    *) echo "note: $2: '$title' names no action" ;;
+    esac
 }
