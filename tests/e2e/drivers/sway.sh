@@ -47,6 +47,11 @@ start_app() { # [arguments]
     [ -n "$POINTER_DEVICE_PID" ] || start_pointer
 }
 
+# Runs the program with these arguments to its end and prints what it wrote on standard output.
+run_app() { # [arguments]
+    as_user "$WORK/tintora" "$@"
+}
+
 # Whether the program asked for this in its Wayland log, e.g. 'xdg_toplevel@[0-9]*\.move('.
 requested() { # pattern
     grep -q -- "-> $1" "$WORK/app.log"
@@ -293,9 +298,10 @@ close_by_desktop() {
     as_user swaymsg kill >/dev/null
 }
 
-# Whether one of the program's menus is open: a popup it made and has not destroyed.
-menu_open() {
-    [ "$(requests 'xdg_surface@[0-9]*\.get_popup(')" -gt "$(requests 'xdg_popup@[0-9]*\.destroy(')" ]
+# How many of the program's menus are open, submenus included: popups it made and has not
+# destroyed.
+open_menus() {
+    echo $(($(requests 'xdg_surface@[0-9]*\.get_popup(') - $(requests 'xdg_popup@[0-9]*\.destroy(')))
 }
 
 # Waits for the About window; sets ABOUT_X and ABOUT_Y.

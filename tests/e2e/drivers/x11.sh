@@ -30,6 +30,8 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     export XDG_RUNTIME_DIR=$DRIVER_WORK/runtime
     mkdir -m 700 "$XDG_RUNTIME_DIR"
 fi
+# Recent colours of the test's own, starting empty.
+export XDG_STATE_HOME=$DRIVER_WORK/state
 
 stop_app() {
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
@@ -68,6 +70,11 @@ start_app() { # [arguments]
 
 read_position() {
     eval "$(xdotool getwindowgeometry --shell "$WID")"
+}
+
+# Runs the program with these arguments to its end and prints what it wrote on standard output.
+run_app() { # [arguments]
+    "$APP" "$@"
 }
 
 # Scenarios run at scale 2 with QT_SCALE_FACTOR, as X11 has no scale of its own.
@@ -212,10 +219,10 @@ close_by_desktop() {
     key alt+F4
 }
 
-# Whether one of the program's menus is open: a shown window of the program besides the main
-# window (the About window being closed).
-menu_open() {
-    [ "$(xdotool search --onlyvisible --class tintora 2>/dev/null | wc -l)" -gt 1 ]
+# How many of the program's menus are open, submenus included: its shown windows besides the
+# main window (the About window being closed).
+open_menus() {
+    echo $(($(xdotool search --onlyvisible --class tintora 2>/dev/null | wc -l) - 1))
 }
 
 # Waits for the About window; sets ABOUT_WID, ABOUT_X and ABOUT_Y.
