@@ -70,17 +70,22 @@ expect_moved_by() { # dx dy start-x start-y what
     echo "ok: $5 moved the window by $MOVED"
 }
 
-# Waits up to 3 s for one of the program's menus to open, and a moment for it to take the
-# keyboard.
-wait_for_menu() {
+# Whether one of the program's menus is open.
+menu_open() {
+    [ "$(open_menus)" -gt 0 ]
+}
+
+# Waits up to 3 s for so many of the program's menus to be open (one unless given), a submenu
+# in its menu counting as two, and a moment for the last to take the keyboard.
+wait_for_menu() { # [count]
     for _ in $(seq 30); do
-        if menu_open; then
+        if [ "$(open_menus)" -ge "${1:-1}" ]; then
             sleep 0.1
             return 0
         fi
         sleep 0.1
     done
-    fail "no menu opened"
+    fail "fewer than ${1:-1} menus opened"
 }
 
 # Waits up to 5 s for the About window to go.
@@ -156,4 +161,21 @@ wait_for_clipboard() { # text
         sleep 0.1
     done
     echo "$text"
+}
+
+# Drags from the middle of the other program's window (start_other), where what it offers is,
+# to a point of the main window, in small steps as a hand does.
+drag_from_other_to() { # x y
+    point_at_screen $((OTHER_X + OTHER_WIDTH / 2)) $((OTHER_Y + OTHER_HEIGHT / 2))
+    sleep 0.2
+    press
+    for _ in 1 2 3 4 5; do
+        move_by 4 4
+    done
+    point_at $(($1 - 6)) $(($2 - 6))
+    sleep 0.3
+    point_at "$1" "$2"
+    sleep 0.5
+    release
+    sleep 0.3
 }

@@ -34,6 +34,8 @@ install -m 755 "${TINTORA:?}" "$WORK/tintora"
 install -m 755 "${TINTORA_VIRTUAL_POINTER:?}" "$WORK/virtual-pointer"
 mkdir -m 755 "$WORK/home"
 mkdir -m 700 "$WORK/runtime"
+# Recent colours of the test's own, starting empty, where the test user can write them.
+mkdir -m 700 "$WORK/state"
 SWAY_PID=
 BUS_PID=
 
@@ -42,11 +44,12 @@ if [ "$(id -u)" -eq 0 ]; then
     id "$TEST_USER" >/dev/null 2>&1 ||
         useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin \
             "$TEST_USER" || id "$TEST_USER" >/dev/null
-    chown "$TEST_USER:" "$WORK/home" "$WORK/runtime"
+    chown "$TEST_USER:" "$WORK/home" "$WORK/runtime" "$WORK/state"
     AS_USER=(setpriv --reuid="$TEST_USER" --regid="$TEST_USER" --init-groups --)
 fi
 AS_USER+=(env -u DISPLAY -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS -u XDG_CONFIG_HOME
     -u XDG_CACHE_HOME -u XDG_DATA_HOME HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/runtime"
+    XDG_STATE_HOME="$WORK/state"
     SWAYSOCK="$WORK/runtime/sway.sock" XCURSOR_PATH="$WORK/icons" XCURSOR_THEME=blank
     XCURSOR_SIZE=24)
 

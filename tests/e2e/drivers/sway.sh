@@ -10,6 +10,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/sway-session.sh"
 
 SHOT="$WORK/home/shot.png"
 APP_PID=
+OTHER_PID=
 CLIPBOARD_PID=
 POINTER_DEVICE_PID=
 KEYBOARD_PID=
@@ -28,7 +29,7 @@ stop_driver() { # exit-status
     fi
     stop_pointer
     local pid
-    for pid in $CLIPBOARD_PID $APP_PID $KEYBOARD_PID; do
+    for pid in $CLIPBOARD_PID $APP_PID $OTHER_PID $KEYBOARD_PID; do
         kill "$pid" 2>/dev/null || true
     done
 }
@@ -44,6 +45,11 @@ start_app() { # [arguments]
     wait_for_window '^TINTORA$' >/dev/null || fail "the main window did not appear"
     read_position
     [ -n "$POINTER_DEVICE_PID" ] || start_pointer
+}
+
+# Runs the program with these arguments to its end and prints what it wrote on standard output.
+run_app() { # [arguments]
+    as_user "$WORK/tintora" "$@"
 }
 
 # Whether the program asked for this in its Wayland log, e.g. 'xdg_toplevel@[0-9]*\.move('.
@@ -292,9 +298,10 @@ close_by_desktop() {
     as_user swaymsg kill >/dev/null
 }
 
-# Whether one of the program's menus is open: a popup it made and has not destroyed.
-menu_open() {
-    [ "$(requests 'xdg_surface@[0-9]*\.get_popup(')" -gt "$(requests 'xdg_popup@[0-9]*\.destroy(')" ]
+# How many of the program's menus are open, submenus included: popups it made and has not
+# destroyed.
+open_menus() {
+    echo $(($(requests 'xdg_surface@[0-9]*\.get_popup(') - $(requests 'xdg_popup@[0-9]*\.destroy(')))
 }
 
 # Waits for the About window; sets ABOUT_X and ABOUT_Y.
@@ -345,4 +352,49 @@ complete_pick() {
 # Picks once from the command line with --pick --print; sets STATUS, PICKED and ERRORS.
 pick_from_command_line() {
     pick QT_QPA_PLATFORM=wayland
+}
+
+# Starts another program, from a copy the test user can run, and waits for its window, whose
+# title matches; it floats at 40,40, clear of the main window. Sets OTHER_X, OTHER_Y,
+# OTHER_WIDTH and OTHER_HEIGHT, in layout pixels.
+start_other() { # title-pattern program [arguments]
+    OTHER_PATTERN=$1
+    install -m 755 "$2" "$WORK/${2##*/}"
+    "${AS_USER[@]}" QT_QPA_PLATFORM=wayland GDK_BACKEND=wayland "$WORK/${2##*/}" "${@:3}" \
+        >/dev/null 2>>"$WORK/other.log" &
+    OTHER_PID=$!
+    wait_for_window "$OTHER_PATTERN" >/dev/null || fail "the other program's window did not appear"
+    as_user swaymsg "[pid=$OTHER_PID] floating enable, move position 40 40" >/dev/null
+    sleep 0.3
+    read -r OTHER_X OTHER_Y OTHER_WIDTH OTHER_HEIGHT <<<"$(window_geometry "$OTHER_PATTERN")"
+    DROPS_BEFORE=$(requests 'wl_data_offer@[0-9]*\.finish(')
+}
+
+other_title() {
+    as_user swaymsg -t get_tree | jq -r --arg title "$OTHER_PATTERN" \
+        'first(.. | objects | select(.shell? and (.name // "" | test($title)))).name'
+}
+
+# Ends the other program and waits for its window to go.
+stop_other() {
+    kill "$OTHER_PID" 2>/dev/null || true
+    wait "$OTHER_PID" 2>/dev/null || true
+    OTHER_PID=
+    for _ in $(seq 50); do
+        [ -n "$(window_geometry "$OTHER_PATTERN")" ] || return 0
+        sleep 0.1
+    done
+    fail "the other program's window did not go"
+}
+
+# Checks the action the program gave the last drop from the other program, "copy" or "ignore":
+# a drop it takes it finishes. GTK names Copy as the action on Wayland even for one refused, so
+# the other program's title tells nothing here.
+expect_drop() { # copy|ignore what
+    local finished
+    finished=$(($(requests 'wl_data_offer@[0-9]*\.finish(') - DROPS_BEFORE))
+    case $1 in
+    copy) expect_eq "$finished" "1" "$2: drops finished" ;;
+    ignore) expect_eq "$finished" "0" "$2: drops finished" ;;
+    esac
 }

@@ -15,6 +15,7 @@ fi
 
 APP=${TINTORA:-}
 APP_PID=
+OTHER_PID=
 WID=
 X=0
 Y=0
@@ -29,9 +30,12 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     export XDG_RUNTIME_DIR=$DRIVER_WORK/runtime
     mkdir -m 700 "$XDG_RUNTIME_DIR"
 fi
+# Recent colours of the test's own, starting empty.
+export XDG_STATE_HOME=$DRIVER_WORK/state
 
 stop_app() {
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+    [ -n "$OTHER_PID" ] && kill "$OTHER_PID" 2>/dev/null || true
     rm -rf "$DRIVER_WORK"
     [ -n "${FAKE_BIN:-}" ] && rm -rf "$FAKE_BIN"
     true
@@ -66,6 +70,11 @@ start_app() { # [arguments]
 
 read_position() {
     eval "$(xdotool getwindowgeometry --shell "$WID")"
+}
+
+# Runs the program with these arguments to its end and prints what it wrote on standard output.
+run_app() { # [arguments]
+    "$APP" "$@"
 }
 
 # Scenarios run at scale 2 with QT_SCALE_FACTOR, as X11 has no scale of its own.
@@ -210,10 +219,10 @@ close_by_desktop() {
     key alt+F4
 }
 
-# Whether one of the program's menus is open: a shown window of the program besides the main
-# window (the About window being closed).
-menu_open() {
-    [ "$(xdotool search --onlyvisible --class tintora 2>/dev/null | wc -l)" -gt 1 ]
+# How many of the program's menus are open, submenus included: its shown windows besides the
+# main window (the About window being closed).
+open_menus() {
+    echo $(($(xdotool search --onlyvisible --class tintora 2>/dev/null | wc -l) - 1))
 }
 
 # Waits for the About window; sets ABOUT_WID, ABOUT_X and ABOUT_Y.
@@ -280,4 +289,43 @@ pick_from_command_line() {
     wait "$pid" || STATUS=$?
     PICKED=$(cat "$DRIVER_WORK/out")
     ERRORS=$(cat "$DRIVER_WORK/err")
+}
+
+# Starts another program and waits for its window, whose title matches; sets OTHER_X, OTHER_Y,
+# OTHER_WIDTH and OTHER_HEIGHT, in screen pixels.
+start_other() { # title-pattern program [arguments]
+    OTHER_PATTERN=$1
+    shift
+    "$@" >/dev/null 2>&1 &
+    OTHER_PID=$!
+    OTHER_WID=$(wait_for_window "$OTHER_PATTERN") || fail "the other program's window did not appear"
+    eval "$(xdotool getwindowgeometry --shell "$OTHER_WID" | sed 's/^/OTHER_/')"
+}
+
+other_title() {
+    xdotool getwindowname "$OTHER_WID"
+}
+
+# Ends the other program and waits for its window to go.
+stop_other() {
+    kill "$OTHER_PID" 2>/dev/null || true
+    wait "$OTHER_PID" 2>/dev/null || true
+    OTHER_PID=
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name "$OTHER_PATTERN" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    fail "the other program's window did not go"
+}
+
+# Checks the action the program gave the last drop from the other program, "copy" or "ignore",
+# as the other program names it in its title. A text field's title holds its text instead: the
+# code the drop set is all that tells of the action there.
+expect_drop() { # copy|ignore what
+    local title
+    title=$(other_title)
+    case $title in
+    *": copy" | *": move" | *": ignore") expect_eq "${title##*: }" "$1" "$2: action" ;;
+    *) echo "note: $2: '$title' names no action" ;;
+    esac
 }

@@ -2,16 +2,13 @@
 # A pick holds the pointer and the keyboard for its whole life, however it starts: also when
 # another program held the pointer for a moment and the menu was opened meanwhile. Escape or
 # Return from the keyboard always ends it.
-# Arguments: the program, the tests' grab holder.
-source "$(dirname "$0")/lib.sh"
-GRAB_HOLDER=$2
+# The grab holder is tests/pick's, from the environment CTest sets.
+source "$(dirname "$0")/../drivers/x11.sh"
+GRAB_HOLDER=${TINTORA_GRAB_HOLDER:?the path of tests/pick\'s grab holder}
 HOLDER_PID=
-HELD=$(mktemp)
-trap '[ -n "$HOLDER_PID" ] && kill "$HOLDER_PID" 2>/dev/null; rm -f "$HELD"; stop_app' EXIT
+HELD=$DRIVER_WORK/held
+trap '[ -n "$HOLDER_PID" ] && kill "$HOLDER_PID" 2>/dev/null; stop_app' EXIT
 
-wait_for_loupe() {
-    wait_for_window '^Лупа$' >/dev/null || fail "the loupe did not appear"
-}
 loupe_shown() {
     xdotool search --onlyvisible --name '^Лупа$' >/dev/null 2>&1
 }

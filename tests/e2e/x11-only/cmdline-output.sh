@@ -1,14 +1,10 @@
 #!/usr/bin/env bash
 # What the command line writes where a person's text could harm the terminal, where the output
 # cannot be written, where the program is ended by a signal and where there is no display.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../drivers/x11.sh"
 
-OUT=$(mktemp)
-ERR=$(mktemp)
-# A runtime directory of its own, so that Qt has nothing to say about it on standard error.
-export XDG_RUNTIME_DIR
-XDG_RUNTIME_DIR=$(mktemp -d)
-trap 'stop_app; rm -rf "$OUT" "$ERR" "$XDG_RUNTIME_DIR"' EXIT
+OUT=$DRIVER_WORK/out
+ERR=$DRIVER_WORK/err
 
 run() { # env-arguments... program arguments...: sets STATUS
     STATUS=0
@@ -54,9 +50,6 @@ for args in --help --version; do
     expect_write_failure "$args to a closed standard output"
 done
 
-wait_for_loupe() {
-    wait_for_window '^Лупа$' >/dev/null || fail "the loupe did not appear"
-}
 pick_to() { # redirection: --pick --print, a pixel taken
     case $1 in
     full) "$APP" --pick --print >/dev/full 2>"$ERR" & ;;
