@@ -152,6 +152,22 @@ copy_code() {
     copy_field 200 121
 }
 
+# Copies the colour from the context menu, by its item: 1 the code, 2 #code, 3 rgb(), 4 hsl().
+copy_from_menu() { # item
+    local downs=()
+    for _ in $(seq "$1"); do downs+=(Down); done
+    click_at 120 170 right
+    wait_for_menu
+    key "${downs[@]}" Return
+}
+
+# Closes the program by its close button and waits for it to end.
+close_app() {
+    click_at 233 10
+    wait_for_exit
+    expect_eq "$EXIT_STATUS" "0" "exit status"
+}
+
 # Waits up to 3 s for the clipboard to hold a text; prints what it holds then.
 wait_for_clipboard() { # text
     local text
@@ -179,3 +195,4 @@ drag_from_other_to() { # x y
     release
     sleep 0.3
 }
+

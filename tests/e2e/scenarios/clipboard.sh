@@ -31,11 +31,7 @@ done
 forms=("1E90FF" "#1E90FF" "rgb(30, 144, 255)" "hsl(210, 100%, 56%)")
 for i in 0 1 2 3; do
     offer_clipboard 'x'
-    click_at 120 170 right
-    wait_for_menu
-    downs=()
-    for _ in $(seq 0 "$i"); do downs+=(Down); done
-    key "${downs[@]}" Return
+    copy_from_menu $((i + 1))
     expect_eq "$(wait_for_clipboard "${forms[$i]}")" "${forms[$i]}" "menu item $((i + 1)) copied"
 done
 
@@ -59,6 +55,4 @@ key Up Up Return
 expect_minimised 1 "minimising from the menu"
 restore_window
 
-click_at 233 10
-wait_for_exit
-expect_eq "$EXIT_STATUS" "0" "exit status"
+close_app

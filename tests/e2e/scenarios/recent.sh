@@ -3,13 +3,6 @@
 # close, a colour copied from the menu, both printed by --recent and offered again in the menu.
 # The drivers give each test a list of its own, starting empty.
 
-# Closes the program by its close button and waits for it to end.
-close_app() {
-    click_at 233 10
-    wait_for_exit
-    expect_eq "$EXIT_STATUS" "0" "exit status"
-}
-
 # Run 1: the colour shown at the close is kept.
 start_app --color coral
 close_app
@@ -18,9 +11,7 @@ expect_eq "$(run_app --recent)" "FF7F50" "recent colours after closing at coral"
 # Run 2: a copy from the menu is kept at once, and not again at the close.
 start_app --color 1e90ff
 clear_clipboard
-click_at 120 170 right
-wait_for_menu
-key Down Down Return
+copy_from_menu 2
 expect_eq "$(wait_for_clipboard '#1E90FF')" "#1E90FF" "the menu's second item copied"
 expect_eq "$(run_app --recent | head -n 1)" "1E90FF" "newest recent colour after the copy"
 close_app
