@@ -196,3 +196,20 @@ drag_from_other_to() { # x y
     sleep 0.3
 }
 
+# Waits up to 2 s for so many clipboard keepers (tintora-clipboard) to serve the display;
+# prints their ids.
+wait_for_keepers() { # count
+    for _ in $(seq 20); do
+        [ "$(keepers | wc -l)" -eq "$1" ] && break
+        sleep 0.1
+    done
+    keepers
+}
+
+# Ends the keepers a test left serving its display, which would otherwise outlive it.
+stop_keepers() {
+    local pid
+    for pid in $(keepers); do
+        kill "$pid" 2>/dev/null || true
+    done
+}

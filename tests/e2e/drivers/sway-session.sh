@@ -32,6 +32,16 @@ WORK=$(mktemp -d /tmp/tintora-sway.XXXXXX)
 chmod 755 "$WORK"
 install -m 755 "${TINTORA:?}" "$WORK/tintora"
 install -m 755 "${TINTORA_VIRTUAL_POINTER:?}" "$WORK/virtual-pointer"
+# Where a test gives the clipboard keeper (TINTORA_KEEPER), the program finds it where it lies
+# in the build tree relative to the program: the program's copy goes in a folder of its own,
+# still reached as $WORK/tintora, and the keeper's at the same place relative to it.
+if [ -n "${TINTORA_KEEPER:-}" ]; then
+    mkdir -m 755 "$WORK/bin"
+    mv "$WORK/tintora" "$WORK/bin/tintora"
+    ln -s bin/tintora "$WORK/tintora"
+    install -D -m 755 "$TINTORA_KEEPER" \
+        "$WORK/bin/$(realpath --relative-to="$(dirname "$TINTORA")" "$TINTORA_KEEPER")"
+fi
 mkdir -m 755 "$WORK/home"
 mkdir -m 700 "$WORK/runtime"
 # Recent colours of the test's own, starting empty, where the test user can write them.

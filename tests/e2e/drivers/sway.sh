@@ -28,6 +28,7 @@ stop_driver() { # exit-status
         grep -v '^\[' "$WORK/app.log" | tail -n 40 || true
     fi
     stop_pointer
+    stop_keepers
     local pid
     for pid in $CLIPBOARD_PID $APP_PID $OTHER_PID $KEYBOARD_PID; do
         kill "$pid" 2>/dev/null || true
@@ -267,6 +268,28 @@ offer_clipboard() { # text
         sleep 0.1
     done
     fail "the clipboard did not take '$1'"
+}
+
+# What the clipboard's text is offered as, on one line: its forms alone, as Wayland has no
+# targets of the selection's own (SELECTION_TARGETS).
+SELECTION_TARGETS=
+clipboard_types() {
+    as_user timeout 5 wl-paste --list-types | paste -s -d ' '
+}
+
+# Pastes the clipboard's text in one of its forms.
+paste_as() { # type
+    as_user timeout 5 wl-paste --no-newline --type "$1"
+}
+
+# The clipboard keepers (tintora-clipboard) serving this test's compositor, one id a line.
+keepers() {
+    local pid
+    for pid in $(pgrep -f '/tintora-clipboard wayland '); do
+        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null |
+            grep -qx "XDG_RUNTIME_DIR=$WORK/runtime" && echo "$pid"
+    done
+    true
 }
 
 # Takes a screenshot of the main window into SHOT, at the output's scale.

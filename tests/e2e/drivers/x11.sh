@@ -35,6 +35,7 @@ export XDG_STATE_HOME=$DRIVER_WORK/state
 
 stop_app() {
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+    stop_keepers
     [ -n "$OTHER_PID" ] && kill "$OTHER_PID" 2>/dev/null || true
     rm -rf "$DRIVER_WORK"
     [ -n "${FAKE_BIN:-}" ] && rm -rf "$FAKE_BIN"
@@ -178,6 +179,27 @@ clear_clipboard() {
 # must not hold on to the test's output, which the test runner reads to its end.
 offer_clipboard() { # text
     printf '%s' "$1" | xclip -selection clipboard >/dev/null 2>&1
+}
+
+# What the clipboard's text is offered as, on one line. The selection's own TARGETS and
+# TIMESTAMP come first (SELECTION_TARGETS), then the text's forms.
+SELECTION_TARGETS="TARGETS TIMESTAMP "
+clipboard_types() {
+    xclip -o -selection clipboard -t TARGETS | paste -s -d ' '
+}
+
+# Pastes the clipboard's text in one of its forms.
+paste_as() { # type
+    xclip -o -selection clipboard -t "$1"
+}
+
+# The clipboard keepers (tintora-clipboard) serving this display, one id a line.
+keepers() {
+    local pid
+    for pid in $(pgrep -f '/tintora-clipboard x11 '); do
+        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "DISPLAY=$DISPLAY" && echo "$pid"
+    done
+    true
 }
 
 # Takes a screenshot of the main window into SHOT, in screen pixels.
