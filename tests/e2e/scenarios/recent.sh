@@ -17,12 +17,12 @@ expect_eq "$(run_app --recent | head -n 1)" "1E90FF" "newest recent colour after
 close_app
 
 # Run 3: both, newest first, on the command line and in the menu's "Недавние цвета", the item
-# below the four copies; choosing the second sets the colour.
+# below the four copies and "Копировать как"; choosing the second sets the colour.
 expect_eq "$(run_app --recent)" $'1E90FF\nFF7F50' "recent colours after two runs"
 start_app
 click_at 120 170 right
 wait_for_menu
-key Down Down Down Down Down Right
+key Down Down Down Down Down Down Right
 wait_for_menu 2
 key Down Return
 expect_eq "$(copy_code)" "FF7F50" "code after choosing the second recent colour"
