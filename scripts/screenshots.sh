@@ -15,7 +15,10 @@ if [ -z "${TINTORA_SCREENSHOT_SESSION:-}" ]; then
     TINTORA_SCREENSHOT_SESSION=1 exec "$root/scripts/with-x-session.sh" "$0" "$@"
 fi
 
-source "$root/tests/e2e/lib.sh" "$program"
+export TINTORA=$program
+export TINTORA_IMAGECHECK
+TINTORA_IMAGECHECK=$(realpath -m "${1:-$root/build}/tests/imagecheck/imagecheck")
+source "$root/tests/e2e/drivers/x11.sh"
 out=$root/docs/screenshots
 mkdir -p "$out"
 
@@ -25,7 +28,8 @@ keep() { # name: the last snapshot, without the time stamps that would change on
 }
 
 for scale in 1 1.25 1.5 2; do
-    QT_SCALE_FACTOR=$scale start_app
+    set_display_scale "$scale"
+    start_app
     xdotool mousemove 0 0
     # An ochre in the three fields, then round the tab order back to the first field.
     xdotool type --delay 40 $'204\t119\t34'
@@ -37,7 +41,7 @@ for scale in 1 1.25 1.5 2; do
     keep "tintora-$scale"
 
     if [ "$scale" = 1 ] || [ "$scale" = 2 ]; then
-        click_at $((206 * scale)) $((11 * scale))
+        click_at 206 11
         xdotool mousemove 0 0
         wait_for_about
         X=$ABOUT_X Y=$ABOUT_Y WIDTH=$ABOUT_WIDTH HEIGHT=$ABOUT_HEIGHT snapshot
