@@ -1,9 +1,13 @@
 #include "scalefollower.h"
 
+#include "core/placement.h"
 #include "picturebutton.h"
 #include "skinpicture.h"
 
+#include <algorithm>
+
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -12,6 +16,8 @@ ScaleFollower::ScaleFollower(QWidget *window)
     : QObject(window), m_window(window), m_size(window->minimumSize())
 {
     window->installEventFilter(this);
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, &ScaleFollower::keepOnScreen,
+            Qt::QueuedConnection);
 }
 
 // The native window exists from the first showing on; its screen is followed from then.
@@ -49,11 +55,33 @@ void ScaleFollower::watchScreen(QScreen *screen)
 // screen pixels, and Qt takes that as a new size in its own; the window manager keeps to the
 // size limits that were set for the old scale. Setting the limits afresh sends them in the new
 // scale's pixels, and the window is resized to them.
+// Not before the window is shown, though, as when it is placed as it opens: it is made at its
+// screen's scale then, and new limits would lose the place the window asked for.
 void ScaleFollower::fitScreen()
 {
-    m_window->setFixedSize(m_size + QSize(1, 1));
-    m_window->setFixedSize(m_size);
+    if (m_window->windowHandle()->isVisible()) {
+        m_window->setFixedSize(m_size + QSize(1, 1));
+        m_window->setFixedSize(m_size);
+    }
     redrawAtScale(m_window->devicePixelRatioF());
+}
+
+// A window whose monitor is gone stays where it was, off every screen or only partly on one,
+// and Qt gives it another screen: it is brought wholly onto that one.
+void ScaleFollower::keepOnScreen()
+{
+    const QRect frame = m_window->frameGeometry();
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    const bool wholeOnOne = std::any_of(screens.begin(), screens.end(), [&](QScreen *screen) {
+        return screen->geometry().contains(frame);
+    });
+    if (!m_window->isVisible() || wholeOnOne)
+        return;
+    const QRect area = m_window->screen()->availableGeometry();
+    const Placement::Position position =
+        Placement::keptWithin({area.x(), area.y(), area.width(), area.height()},
+                              {frame.x(), frame.y(), frame.width(), frame.height()});
+    m_window->move(position.left, position.top);
 }
 
 // The pictures are made for one scale: at another, every one is made again and the whole

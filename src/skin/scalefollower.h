@@ -24,6 +24,7 @@ private:
     void changeScreen(QScreen *screen);
     void watchScreen(QScreen *screen);
     void fitScreen();
+    void keepOnScreen();
     void redrawAtScale(qreal scale);
 
     QWidget *m_window;

@@ -88,13 +88,28 @@ for scales in "1 2" "2 1"; do
         left=0
         [ "$X" -lt "$MONITOR_WIDTH" ] || left=$MONITOR_WIDTH
         expect_whole_on "$left" "dragged with the $button button"
-        expect_looks_started_on "$left" "dragged-$button-$LEFT_SCALE-$RIGHT_SCALE"
+        expect_looks_started_on "$left" "dragged with the $button button"
     done
 
     # Moved by the desktop, as a window manager's keyboard move or a tiling rule does.
     xdotool windowmove "$WID" 100 100
     sleep 0.5
     expect_whole_on 0 "moved by the desktop"
-    expect_looks_started_on 0 "moved-$LEFT_SCALE-$RIGHT_SCALE"
+    expect_looks_started_on 0 "moved by the desktop"
+
+    # The right monitor changes its mode under the window, and then is turned off: the window
+    # comes back wholly on the left one.
+    drag_across left
+    xrandr --addmode DUMMY1 800x600
+    xrandr --output DUMMY1 --mode 800x600
+    sleep 0.5
+    read_position
+    expect_eq "${WIDTH}x$HEIGHT" "$((244 * RIGHT_SCALE))x$((208 * RIGHT_SCALE))" \
+        "after the monitor's mode changed: size at scale $RIGHT_SCALE"
+    xrandr --output DUMMY1 --off
+    sleep 0.5
+    expect_whole_on 0 "its monitor turned off"
+    expect_looks_started_on 0 "its monitor turned off"
+    xrandr --output DUMMY1 --mode 1024x768 --right-of DUMMY0
     quit_app
 done
