@@ -4,7 +4,7 @@
 #include "picturebutton.h"
 #include "skinpicture.h"
 
-#include <algorithm>
+#include <utility>
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -16,8 +16,7 @@ ScaleFollower::ScaleFollower(QWidget *window)
     : QObject(window), m_window(window), m_size(window->minimumSize())
 {
     window->installEventFilter(this);
-    connect(qGuiApp, &QGuiApplication::screenRemoved, this, &ScaleFollower::keepOnScreen,
-            Qt::QueuedConnection);
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, &ScaleFollower::screenGone);
 }
 
 // The native window exists from the first showing on; its screen is followed from then.
@@ -62,20 +61,27 @@ void ScaleFollower::fitScreen()
     if (m_window->windowHandle()->isVisible()) {
         m_window->setFixedSize(m_size + QSize(1, 1));
         m_window->setFixedSize(m_size);
+        if (std::exchange(m_screenGone, false))
+            keepOnScreen();
     }
     redrawAtScale(m_window->devicePixelRatioF());
 }
 
 // A window whose monitor is gone stays where it was, off every screen or only partly on one,
-// and Qt gives it another screen: it is brought wholly onto that one.
+// and Qt gives it another screen: it is brought wholly onto that one, once Qt has had its say,
+// and again as the window is fitted to the new screen. Only then: a window dragged across can
+// have its centre on no screen for a moment, as Qt's coordinates leave gaps between screens of
+// different scales.
+void ScaleFollower::screenGone()
+{
+    m_screenGone = true;
+    QMetaObject::invokeMethod(this, &ScaleFollower::keepOnScreen, Qt::QueuedConnection);
+}
+
 void ScaleFollower::keepOnScreen()
 {
     const QRect frame = m_window->frameGeometry();
-    const QList<QScreen *> screens = QGuiApplication::screens();
-    const bool wholeOnOne = std::any_of(screens.begin(), screens.end(), [&](QScreen *screen) {
-        return screen->geometry().contains(frame);
-    });
-    if (!m_window->isVisible() || wholeOnOne)
+    if (!m_window->isVisible() || QGuiApplication::screenAt(frame.center()))
         return;
     const QRect area = m_window->screen()->availableGeometry();
     const Placement::Position position =

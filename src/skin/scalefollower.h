@@ -24,6 +24,7 @@ private:
     void changeScreen(QScreen *screen);
     void watchScreen(QScreen *screen);
     void fitScreen();
+    void screenGone();
     void keepOnScreen();
     void redrawAtScale(qreal scale);
 
@@ -31,4 +32,5 @@ private:
     QSize m_size;
     QPointer<QScreen> m_screen;
     qreal m_scale = 0;
+    bool m_screenGone = false;
 };
