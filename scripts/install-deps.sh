@@ -13,6 +13,8 @@ packages=(
     fonts-dejavu-core fonts-dejavu-extra
     # end-to-end tests: a real X server with a window manager, driven like a person
     xvfb openbox xdotool xclip imagemagick x11-utils wmctrl
+    # two monitors at once: Xorg with its dummy video driver, its outputs set up with xrandr
+    xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
     # assistive technology's view: the AT-SPI bus on a private session bus, read from Python
     at-spi2-core dbus-daemon dbus-bin python3-pyatspi
     # the same under Wayland: a headless compositor and Qt's Wayland platform

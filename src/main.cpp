@@ -40,7 +40,8 @@ int main(int argc, char *argv[])
     if (options.colour)
         form1.setColour(*options.colour);
 
-    Windows::placeCentred(&form1, form1.screen()->geometry());
+    // Not the window's own screen: before it is shown, that is the one under its top left corner.
+    Windows::placeCentred(&form1, QGuiApplication::primaryScreen()->geometry());
     form1.show();
     QTimer::singleShot(0, &Startup::setIcon);
     if (options.pick)

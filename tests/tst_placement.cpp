@@ -9,6 +9,8 @@ class PlacementTest : public QObject
 private slots:
     void centredOn_data();
     void centredOn();
+    void keptWithin_data();
+    void keptWithin();
 };
 
 void PlacementTest::centredOn_data()
@@ -44,6 +46,33 @@ void PlacementTest::centredOn()
         Placement::centredOn({outerLeft, outerTop, outerWidth, outerHeight}, 244, 208);
     QCOMPARE(position.left, left);
     QCOMPARE(position.top, top);
+}
+
+void PlacementTest::keptWithin_data()
+{
+    QTest::addColumn<int>("windowLeft");
+    QTest::addColumn<int>("windowTop");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+
+    // The screen is 1024 x 768 at 1024,0, right of another; the window is always 244 x 208.
+    QTest::newRow("already within") << 1100 << 100 << 1100 << 100;
+    QTest::newRow("touching the far corner") << 1804 << 560 << 1804 << 560;
+    QTest::newRow("partly off the left edge") << 1000 << 280 << 1024 << 280;
+    QTest::newRow("off the right and bottom") << 1900 << 700 << 1804 << 560;
+    QTest::newRow("wholly off, beyond the left screen") << 100 << -300 << 1024 << 0;
+}
+
+void PlacementTest::keptWithin()
+{
+    QFETCH(int, windowLeft);
+    QFETCH(int, windowTop);
+    QFETCH(int, left);
+    QFETCH(int, top);
+
+    const Placement::Position position =
+        Placement::keptWithin({1024, 0, 1024, 768}, {windowLeft, windowTop, 244, 208});
+    QCOMPARE(position, (Placement::Position{left, top}));
 }
 
 QTEST_APPLESS_MAIN(PlacementTest)

@@ -11,4 +11,19 @@ Position centredOn(const Rect &outer, int width, int height)
             std::max(0, (outer.height - height) / 2 + outer.top)};
 }
 
+namespace {
+
+int keptBetween(int start, int length, int outerStart, int outerLength)
+{
+    return std::max(outerStart, std::min(start, outerStart + outerLength - length));
+}
+
+} // namespace
+
+Position keptWithin(const Rect &outer, const Rect &window)
+{
+    return {keptBetween(window.left, window.width, outer.left, outer.width),
+            keptBetween(window.top, window.height, outer.top, outer.height)};
+}
+
 } // namespace Placement

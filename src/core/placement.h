@@ -1,6 +1,6 @@
 #pragma once
 
-// Where a window goes when it is first shown.
+// Where a window goes when it is first shown, and where it goes when its screen is gone.
 namespace Placement {
 
 struct Rect
@@ -22,5 +22,9 @@ struct Position
 // Centres a window of the given size on outer (a screen, or the main window); each
 // coordinate is raised to 0 on its own when it would be negative.
 Position centredOn(const Rect &outer, int width, int height);
+
+// Moves window the least that puts it wholly within outer (a screen); one larger than outer
+// keeps to its left and top edges.
+Position keptWithin(const Rect &outer, const Rect &window);
 
 } // namespace Placement

@@ -18,12 +18,19 @@ QPixmap glyphPixmap(Skin::Glyph glyph, const QColor &ink, qreal devicePixelRatio
 } // namespace
 
 PictureButton::PictureButton(QLabel *normal, QLabel *pressed, Skin::Glyph glyph)
-    : m_normal(normal), m_pressed(pressed)
+    : QObject(normal), m_normal(normal), m_pressed(pressed), m_glyph(glyph)
 {
-    const qreal ratio = normal->devicePixelRatioF();
-    m_normalPicture = glyphPixmap(glyph, Skin::glyphInk(glyph), ratio);
-    m_normal->setPixmap(m_normalPicture);
-    m_pressed->setPixmap(glyphPixmap(glyph, Qt::black, ratio));
+    fitScale();
+}
+
+void PictureButton::fitScale()
+{
+    const qreal ratio = m_normal->devicePixelRatioF();
+    const bool pressed = m_normal->pixmap().isNull() && !m_normalPicture.isNull();
+    m_normalPicture = glyphPixmap(m_glyph, Skin::glyphInk(m_glyph), ratio);
+    if (!pressed)
+        m_normal->setPixmap(m_normalPicture);
+    m_pressed->setPixmap(glyphPixmap(m_glyph, Qt::black, ratio));
 }
 
 // The normal picture is emptied rather than hidden: a hidden widget loses the mouse, and it

@@ -6,6 +6,11 @@ void SkinPicture::setSource(const QString &source)
 {
     m_source = source;
     m_loadedScale = 0;
+    fitScale();
+}
+
+void SkinPicture::fitScale()
+{
     if (isVisible())
         load();
 }

@@ -16,6 +16,8 @@ public:
     QString source() const { return m_source; }
     // The 1x picture, e.g. ":/skin/main.pixels"; its 2x twin is "main@2x.pixels" beside it.
     void setSource(const QString &source);
+    // Shows the picture for the display scale the window is at now, once it is shown.
+    void fitScale();
 
 protected:
     void showEvent(QShowEvent *event) override;

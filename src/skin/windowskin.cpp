@@ -1,5 +1,6 @@
 #include "windowskin.h"
 
+#include "scalefollower.h"
 #include "windowcolour.h"
 #include "windowfont.h"
 
@@ -12,6 +13,7 @@ void dressWindow(QWidget *window)
     window->setWindowFlag(Qt::FramelessWindowHint);
     setWindowColour(window);
     window->setFont(windowFont());
+    new ScaleFollower(window);
 }
 
 } // namespace Skin

@@ -1,0 +1,108 @@
+#include "scalefollower.h"
+
+#include "core/placement.h"
+#include "picturebutton.h"
+#include "skinpicture.h"
+
+#include <utility>
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+ScaleFollower::ScaleFollower(QWidget *window)
+    : QObject(window), m_window(window), m_size(window->minimumSize())
+{
+    window->installEventFilter(this);
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, &ScaleFollower::screenGone);
+}
+
+// The native window exists from the first showing on; its screen is followed from then.
+bool ScaleFollower::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::Show) {
+        QWindow *window = m_window->windowHandle();
+        if (m_screen.isNull()) {
+            connect(window, &QWindow::screenChanged, this, &ScaleFollower::changeScreen);
+            watchScreen(window->screen());
+        }
+        redrawAtScale(m_window->devicePixelRatioF());
+    }
+    return false;
+}
+
+void ScaleFollower::changeScreen(QScreen *screen)
+{
+    watchScreen(screen);
+    fitScreen();
+}
+
+// A screen's geometry changes with its mode and its place among the others, and the window's
+// size in screen pixels must be worked out again then too.
+void ScaleFollower::watchScreen(QScreen *screen)
+{
+    if (m_screen)
+        m_screen->disconnect(this);
+    m_screen = screen;
+    if (screen)
+        connect(screen, &QScreen::geometryChanged, this, &ScaleFollower::fitScreen);
+}
+
+// Moved by the window manager to a screen of another scale, an X11 window keeps its size in
+// screen pixels, and Qt takes that as a new size in its own; the window manager keeps to the
+// size limits that were set for the old scale. Setting the limits afresh sends them in the new
+// scale's pixels, and the window is resized to them.
+// Not before the window is shown, though, as when it is placed as it opens: it is made at its
+// screen's scale then, and new limits would lose the place the window asked for.
+void ScaleFollower::fitScreen()
+{
+    if (m_window->windowHandle()->isVisible()) {
+        m_window->setFixedSize(m_size + QSize(1, 1));
+        m_window->setFixedSize(m_size);
+        if (std::exchange(m_screenGone, false))
+            keepOnScreen();
+    }
+    redrawAtScale(m_window->devicePixelRatioF());
+}
+
+// A window whose monitor is gone stays where it was, off every screen or only partly on one,
+// and Qt gives it another screen: it is brought wholly onto that one, once Qt has had its say,
+// and again as the window is fitted to the new screen. Only then: a window dragged across can
+// have its centre on no screen for a moment, as Qt's coordinates leave gaps between screens of
+// different scales.
+void ScaleFollower::screenGone()
+{
+    m_screenGone = true;
+    QMetaObject::invokeMethod(this, &ScaleFollower::keepOnScreen, Qt::QueuedConnection);
+}
+
+void ScaleFollower::keepOnScreen()
+{
+    const QRect frame = m_window->frameGeometry();
+    if (!m_window->isVisible() || QGuiApplication::screenAt(frame.center()))
+        return;
+    const QRect area = m_window->screen()->availableGeometry();
+    const Placement::Position position =
+        Placement::keptWithin({area.x(), area.y(), area.width(), area.height()},
+                              {frame.x(), frame.y(), frame.width(), frame.height()});
+    m_window->move(position.left, position.top);
+}
+
+// The pictures are made for one scale: at another, every one is made again and the whole
+// window laid out and drawn anew, so nothing of the old scale stays on the screen.
+void ScaleFollower::redrawAtScale(qreal scale)
+{
+    if (qFuzzyCompare(scale, m_scale))
+        return;
+    m_scale = scale;
+    const QList<SkinPicture *> pictures = m_window->findChildren<SkinPicture *>();
+    for (SkinPicture *picture : pictures)
+        picture->fitScale();
+    const QList<PictureButton *> buttons = m_window->findChildren<PictureButton *>();
+    for (PictureButton *button : buttons)
+        button->fitScale();
+    m_window->updateGeometry();
+    m_window->update();
+}
