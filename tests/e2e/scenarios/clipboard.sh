@@ -48,6 +48,19 @@ for menu_key in Menu shift+F10; do
     key ctrl+v
 done
 
+# The menu's own hsl, copied around with its declaration, pastes back; "Копировать как" below the
+# four copies writes the other forms, 0x first.
+offer_clipboard 'color: hsl(30, 100%, 50%);'
+click_at 200 121
+key ctrl+v
+expect_eq "$(copy_code)" "FF8000" "code after pasting a declaration with the menu's hsl"
+click_at 120 170 right
+wait_for_menu
+key Down Down Down Down Down Right
+wait_for_menu 2
+key Return
+expect_eq "$(wait_for_clipboard 0xFF8000)" "0xFF8000" "Копировать как: its first form"
+
 # Minimising from the keyboard: the menu's item above About.
 key shift+F10
 wait_for_menu
