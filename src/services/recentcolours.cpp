@@ -23,7 +23,7 @@ constexpr int lockTimeout = 4000;
 QString stateHome()
 {
     const QString configured = qEnvironmentVariable("XDG_STATE_HOME");
-    // The base directory specification ignores a relative path here.
+    // XDG base directories are absolute: a relative one is ignored.
     if (QDir::isAbsolutePath(configured))
         return configured;
     return QDir::homePath() + QStringLiteral("/.local/state");
