@@ -9,12 +9,17 @@ packages=(
     # wayland-client keeps a copied colour on the clipboard after TINTORA ends
     make build-essential cmake pkgconf qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
     libxcb1-dev libwayland-dev
+    # each monitor's own colour profile: RandR for the monitors and their properties, lcms2 to
+    # convert a picked pixel from the display's profile to sRGB
+    libxcb-randr0-dev liblcms2-dev
     # the window font: DejaVu Sans Condensed, 8 pt, 13 px text height at 96 DPI
     fonts-dejavu-core fonts-dejavu-extra
     # end-to-end tests: a real X server with a window manager, driven like a person
     xvfb openbox xdotool xclip imagemagick x11-utils wmctrl
     # two monitors at once: Xorg with its dummy video driver, its outputs set up with xrandr
     xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
+    # display profiles to test with (colord-data), and lcms2's own converter for the expectations
+    colord-data liblcms2-utils
     # assistive technology's view: the AT-SPI bus on a private session bus, read from Python
     at-spi2-core dbus-daemon dbus-bin python3-pyatspi
     # the same under Wayland: a headless compositor and Qt's Wayland platform
