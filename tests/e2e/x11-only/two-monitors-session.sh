@@ -63,11 +63,6 @@ xrandr --output DUMMY0 --mode 1024x768 --pos 0x0 --primary
 xrandr --addmode DUMMY1 1024x768
 xrandr --output DUMMY1 --mode 1024x768 --right-of DUMMY0
 
-openbox --sm-disable >/dev/null 2>&1 &
-openbox_pid=$!
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-    sleep 0.1
-done
+source "$(dirname "$0")/../../../scripts/start-window-manager.sh"
 
 "$@"
