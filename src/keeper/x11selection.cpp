@@ -1,7 +1,8 @@
 #include "x11selection.h"
 
-#include "picking/x11/xcbreply.h"
 #include "textformats.h"
+#include "xcb/selectionnotify.h"
+#include "xcb/xcbreply.h"
 
 #include <algorithm>
 #include <iostream>
@@ -110,20 +111,7 @@ xcb_timestamp_t X11Selection::serverTime() const
 
 void X11Selection::answer(const xcb_selection_request_event_t &request) const
 {
-    // The server copies 32 bytes of an event sent on, more than the notify's own fields.
-    struct
-    {
-        xcb_selection_notify_event_t event;
-        uint8_t padding[8];
-    } notify = {};
-    notify.event.response_type = XCB_SELECTION_NOTIFY;
-    notify.event.time = request.time;
-    notify.event.requestor = request.requestor;
-    notify.event.selection = request.selection;
-    notify.event.target = request.target;
-    notify.event.property = store(request);
-    xcb_send_event(m_connection, false, request.requestor, XCB_EVENT_MASK_NO_EVENT,
-                   reinterpret_cast<const char *>(&notify));
+    sendSelectionNotify(m_connection, request, store(request));
 }
 
 // Puts what was asked for on the requestor's property; the property, or none if refused.

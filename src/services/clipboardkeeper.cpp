@@ -8,7 +8,7 @@
 #include <QGuiApplication>
 
 #ifdef TINTORA_X11_CLIPBOARD
-#include "picking/x11/xcbreply.h"
+#include "xcb/xcbreply.h"
 
 #include <xcb/xcb.h>
 #endif

@@ -2,7 +2,8 @@
 // CLIPBOARD_MANAGER selection and, asked to save the clipboard (SAVE_TARGETS), reads the
 // clipboard's text, takes the clipboard over and serves that text from then on. It prints
 // "ready" once it runs and "saved TEXT" for every save.
-#include "picking/x11/xcbreply.h"
+#include "xcb/selectionnotify.h"
+#include "xcb/xcbreply.h"
 
 #include <xcb/xcb.h>
 
@@ -27,23 +28,6 @@ xcb_atom_t atom(const char *name)
     return reply->atom;
 }
 
-void notify(const xcb_selection_request_event_t &request, xcb_atom_t property)
-{
-    struct
-    {
-        xcb_selection_notify_event_t event;
-        uint8_t padding[8];
-    } notify = {};
-    notify.event.response_type = XCB_SELECTION_NOTIFY;
-    notify.event.time = request.time;
-    notify.event.requestor = request.requestor;
-    notify.event.selection = request.selection;
-    notify.event.target = request.target;
-    notify.event.property = property;
-    xcb_send_event(connection, false, request.requestor, XCB_EVENT_MASK_NO_EVENT,
-                   reinterpret_cast<const char *>(&notify));
-}
-
 void serve(const xcb_selection_request_event_t &request)
 {
     if (request.target == targets) {
@@ -54,10 +38,10 @@ void serve(const xcb_selection_request_event_t &request)
         xcb_change_property(connection, XCB_PROP_MODE_REPLACE, request.requestor, request.property,
                             utf8String, 8, uint32_t(text.size()), text.data());
     } else {
-        notify(request, XCB_NONE);
+        sendSelectionNotify(connection, request, XCB_NONE);
         return;
     }
-    notify(request, request.property);
+    sendSelectionNotify(connection, request, request.property);
 }
 
 void request(const xcb_selection_request_event_t &request)
@@ -68,7 +52,7 @@ void request(const xcb_selection_request_event_t &request)
     } else if (request.selection == clipboard && !text.empty()) {
         serve(request);
     } else {
-        notify(request, XCB_NONE);
+        sendSelectionNotify(connection, request, XCB_NONE);
     }
 }
 
@@ -76,7 +60,7 @@ void request(const xcb_selection_request_event_t &request)
 void converted(const xcb_selection_notify_event_t &event)
 {
     if (event.property == XCB_NONE) {
-        notify(saving, XCB_NONE);
+        sendSelectionNotify(connection, saving, XCB_NONE);
         return;
     }
     const auto property = xcbReply(xcb_get_property_reply(
@@ -86,7 +70,7 @@ void converted(const xcb_selection_notify_event_t &event)
     text.assign(static_cast<const char *>(xcb_get_property_value(property.get())),
                 size_t(xcb_get_property_value_length(property.get())));
     xcb_set_selection_owner(connection, window, clipboard, XCB_CURRENT_TIME);
-    notify(saving, saving.property);
+    sendSelectionNotify(connection, saving, saving.property);
     std::printf("saved %s\n", text.c_str());
     std::fflush(stdout);
 }

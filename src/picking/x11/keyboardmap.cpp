@@ -1,6 +1,6 @@
 #include "keyboardmap.h"
 
-#include "xcbreply.h"
+#include "xcb/xcbreply.h"
 
 KeyboardMap::KeyboardMap(xcb_connection_t *connection)
 {

@@ -3,7 +3,7 @@
 #include "keyboardmap.h"
 #include "loupe.h"
 #include "screenpixels.h"
-#include "xcbreply.h"
+#include "xcb/xcbreply.h"
 
 #include <QApplication>
 #include <QtGui/qguiapplication_platform.h>

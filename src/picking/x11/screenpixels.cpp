@@ -1,6 +1,6 @@
 #include "screenpixels.h"
 
-#include "xcbreply.h"
+#include "xcb/xcbreply.h"
 
 namespace {
 
