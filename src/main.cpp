@@ -1,5 +1,6 @@
 #include "Unit1.h"
 #include "Unit2.h"
+#include "picking/colourpicker.h"
 #include "services/clipboardkeeper.h"
 #include "services/commandline.h"
 #include "services/displayconnection.h"
@@ -25,6 +26,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     DisplayConnection::connected();
     Startup::setUp(app);
+    ColourPicker::setDisplayProfilesApplied(!options.rawPixels);
     if (options.pick && options.print)
         return ScriptOutput::pickAndPrint(options.format);
 
