@@ -11,7 +11,8 @@
 class DisplayProfile
 {
 public:
-    // The profile in iccBytes; none where they are no RGB profile lcms2 can turn into sRGB.
+    // The profile in iccBytes; none where they are no RGB profile lcms2 can turn into sRGB, or
+    // where lcms2 is not installed.
     static std::optional<DisplayProfile> fromIcc(std::string_view iccBytes);
 
     // The sRGB colour that looks as the pixel does on the monitor, each channel rounded.
