@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Picking on monitors with colour profiles, set as colord sets them: the picked colour is the
 # pixel turned from the monitor's profile into sRGB, as lcms2's transicc turns it (relative
-# colorimetric), and the loupe says so; --raw-pixel takes the pixel as it is; the RandR output's
-# profile wins over the root window's; a profile that cannot be read is left out with one line on
-# standard error.
+# colorimetric), by --pick --print and by Ctrl+P in the window, and the loupe says so;
+# --raw-pixel takes the pixel as it is; the RandR output's profile wins over the root window's;
+# a profile that cannot be read is left out with one line on standard error.
 # Usage: profiles.sh PATTERN SETPROFILE
 #   PATTERN is tests/pick's pattern program, SETPROFILE its profile setter.
 # Runs in two-monitors-session.sh: DUMMY0 (primary, the first) and DUMMY1 on its right, each
@@ -16,7 +16,10 @@ SWAPPED=$PROFILES/SwappedRedAndGreen.icc
 ADOBE=$PROFILES/AdobeRGB1998.icc
 MONITOR_WIDTH=1024
 command -v transicc >/dev/null || { echo "SKIP: needs transicc (liblcms2-utils)"; exit 77; }
-[ -e "$SWAPPED" ] && [ -e "$ADOBE" ] || { echo "SKIP: needs colord's test profiles"; exit 77; }
+if [ ! -e "$SWAPPED" ] || [ ! -e "$ADOBE" ]; then
+    echo "SKIP: needs colord's test profiles"
+    exit 77
+fi
 
 work=$(mktemp -d)
 PATTERN_PIDS=()
@@ -112,6 +115,30 @@ expect_pick 1800 500 "$(converted "$SWAPPED" $(pattern_rgb 1800 500))" "the outp
 "$SETPROFILE" output DUMMY1 -
 # shellcheck disable=SC2046
 expect_pick 1800 500 "$(converted "$ADOBE" $(pattern_rgb 1800 500))" "the output's profile gone"
+
+# Picking in the window by Ctrl+P: the fields take the same colour, and --print writes it.
+pick_in_window() { # x y [options]
+    local x=$1 y=$2
+    shift 2
+    "$APP" --print "$@" >"$work/out" &
+    local pid=$!
+    wait_for_window '^TINTORA$' >/dev/null || fail "the main window did not appear"
+    key ctrl+p
+    wait_for_loupe
+    xdotool mousemove "$x" "$y"
+    sleep 0.1
+    xdotool click 1
+    sleep 0.3
+    key alt+F4
+    wait "$pid" || fail "the program ended with status $?"
+    PICKED=$(cat "$work/out")
+}
+pick_in_window 1800 500
+# shellcheck disable=SC2046
+expect_eq "$PICKED" "$(converted "$ADOBE" $(pattern_rgb 1800 500))" "Ctrl+P in the window"
+pick_in_window 1800 500 --raw-pixel
+# shellcheck disable=SC2046
+expect_eq "$PICKED" "$(code_of $(pattern_rgb 1800 500))" "Ctrl+P in the window, --raw-pixel"
 
 # A profile that is no profile: that monitor is read as it is, with one line on standard error.
 head -c 3000 /dev/urandom >"$work/garbage.icc"
