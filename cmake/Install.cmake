@@ -33,7 +33,8 @@ install(FILES ${PROJECT_BINARY_DIR}/${TINTORA_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The .deb: the Qt libraries come from dpkg-shlibdeps; the platform plugins, the fonts the
-# windows are drawn in and, for Wayland sessions, Qt's Wayland platform are named here.
+# windows are drawn in, lcms2 (loaded only when a pick meets a monitor's colour profile) and, for
+# Wayland sessions, Qt's Wayland platform are named here.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tintora)
 set(CPACK_PACKAGE_VENDOR "Ochrewick Studio")
@@ -48,6 +49,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TINTORA_SITE_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core, fonts-dejavu-extra")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, fonts-dejavu-core, fonts-dejavu-extra, liblcms2-2")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 #include "Unit2.h"
+#include "picking/colourpicker.h"
 #include "services/clipboardkeeper.h"
 #include "services/commandline.h"
 #include "services/displayconnection.h"
@@ -10,6 +11,7 @@
 #include "skin/windowfont.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QScreen>
 #include <QTimer>
 
@@ -21,10 +23,14 @@ int main(int argc, char *argv[])
         return *exitStatus;
     const CommandLine::Options &options = std::get<CommandLine::Options>(request);
 
+    // Qt reads the root window's colour profile for its screens and warns of one it cannot read,
+    // once a screen; picking reads the monitors' profiles itself and says so in one line.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.icc.warning=false"));
     DisplayConnection::expectConnection();
     QApplication app(argc, argv);
     DisplayConnection::connected();
     Startup::setUp(app);
+    ColourPicker::setDisplayProfilesApplied(!options.rawPixels);
     if (options.pick && options.print)
         return ScriptOutput::pickAndPrint(options.format);
 

@@ -21,7 +21,14 @@ bool inWaylandSession()
 } // namespace
 #endif
 
+bool ColourPicker::s_displayProfilesApplied = true;
+
 ColourPicker::ColourPicker(QObject *parent) : QObject(parent) {}
+
+void ColourPicker::setDisplayProfilesApplied(bool applied)
+{
+    s_displayProfilesApplied = applied;
+}
 
 void ColourPicker::start()
 {
@@ -30,7 +37,7 @@ void ColourPicker::start()
     m_picking = true;
 #ifdef TINTORA_X11_PICKING
     if (QGuiApplication::platformName() == QLatin1String("xcb") && !inWaylandSession()) {
-        run(new ScreenPicker(this));
+        run(new ScreenPicker(s_displayProfilesApplied, this));
         return;
     }
 #endif

@@ -15,6 +15,11 @@ class ColourPicker : public QObject
 public:
     explicit ColourPicker(QObject *parent = nullptr);
 
+    // Whether a pixel on a monitor with a colour profile is taken as its colour in sRGB (the
+    // default) or as the pixel's own value; for every pick from then on. Only X11 picking reads
+    // the profiles: the portal's colour is the compositor's.
+    static void setDisplayProfilesApplied(bool applied);
+
     // Begins one pick and returns at once; one of the signals ends it, always from the event
     // loop. While a pick is going on, another start() does nothing.
     void start();
@@ -29,4 +34,5 @@ private:
     template <typename Picker> void run(Picker *picker);
 
     bool m_picking = false;
+    static bool s_displayProfilesApplied;
 };

@@ -109,11 +109,15 @@ std::variant<Options, int> read(int argc, char *argv[])
         QStringLiteral("pick"),
         QStringLiteral("Взять цвет с экрана. Вместе с --print только вывести его код, без окна; "
                        "при отмене ничего не выводить и выйти с кодом 1."));
+    const QCommandLineOption rawPixel(
+        QStringLiteral("raw-pixel"),
+        QStringLiteral("Брать с экрана (--pick, Ctrl+P) значение пикселя как есть, не переводя "
+                       "его из цветового профиля монитора в sRGB."));
     const QCommandLineOption recent(
         QStringLiteral("recent"),
         QStringLiteral("Вывести недавние цвета, сначала самый новый, по одному коду в строке, и "
                        "выйти."));
-    parser.addOptions({help, version, colour, print, pick, recent, convert, format});
+    parser.addOptions({help, version, colour, print, pick, rawPixel, recent, convert, format});
 
     if (!parser.parse(QCoreApplication::arguments())) {
         // The parser's own message would repeat unknown options as they were given.
@@ -154,6 +158,7 @@ std::variant<Options, int> read(int argc, char *argv[])
 
     options.print = parser.isSet(print);
     options.pick = parser.isSet(pick);
+    options.rawPixels = parser.isSet(rawPixel);
     if (parser.isSet(colour)) {
         const QString text = parser.value(colour);
         const Colour::ColourReading reading = Colour::readColour(text.toStdString());

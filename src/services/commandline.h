@@ -14,6 +14,7 @@ struct Options
     std::optional<Colour::Rgb> colour; // --color: the colour to start with
     bool print = false;                // --print: write the code to standard output at the end
     bool pick = false;                 // --pick: take the colour from the screen first
+    bool rawPixels = false;            // --raw-pixel: picks ignore the monitors' colour profiles
     // --format: how --print writes the colour
     Colour::ColourForm format{Colour::ColourForm::BuiltIn::Code};
 };

@@ -2,7 +2,8 @@
 // The left half is a one-pixel checkerboard of two colours, so a pick one pixel off, or off by
 // a display scale, gives the other colour. In the right half each pixel's colour is its own
 // position: red = x mod 256, green = y mod 256, blue = (x / 256) * 16 + y / 256.
-// Run it at scale 1, so that its pixels are the screen's.
+// Run it at scale 1, so that its pixels are the screen's. It covers the primary screen, or the
+// one named as its argument (DUMMY1); the positions are the window's own.
 
 #include <QGuiApplication>
 #include <QImage>
@@ -32,8 +33,9 @@ QImage pattern(const QSize &size)
 class PatternWindow : public QRasterWindow
 {
 public:
-    PatternWindow() : m_pattern(pattern(screen()->geometry().size()))
+    explicit PatternWindow(QScreen *onScreen) : m_pattern(pattern(onScreen->geometry().size()))
     {
+        setScreen(onScreen);
         setFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
         setTitle(QStringLiteral("TINTORA pick pattern"));
         setGeometry(screen()->geometry());
@@ -55,7 +57,12 @@ private:
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
-    PatternWindow window;
+    QScreen *screen = QGuiApplication::primaryScreen();
+    for (QScreen *named : QGuiApplication::screens()) {
+        if (argc > 1 && named->name() == QString::fromLocal8Bit(argv[1]))
+            screen = named;
+    }
+    PatternWindow window(screen);
     window.show();
     return app.exec();
 }

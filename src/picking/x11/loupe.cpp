@@ -1,7 +1,5 @@
 #include "loupe.h"
 
-#include "core/pickedcolour.h"
-
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -48,6 +46,13 @@ void Loupe::showPixels(const QImage &pixels)
     update();
 }
 
+void Loupe::showCentre(const Colour::Rgb &colour, const QString &note)
+{
+    m_centre = colour;
+    m_note = note;
+    update();
+}
+
 void Loupe::placeBeside(const QPoint &nativePointer, const QRect &nativeScreen)
 {
     const QSize nativeSize = size() * devicePixelRatio();
@@ -88,7 +93,7 @@ void Loupe::paintEvent(QPaintEvent *)
     painter.fillRect(strip, Qt::black);
     if (m_pixels.isNull())
         return;
-    const Colour::Rgb colour = Colour::fromPixel(m_pixels.pixel(radius, radius));
+    const QString code = QString::fromStdString(Colour::webCode(m_centre));
     painter.setPen(Qt::white);
-    painter.drawText(strip, Qt::AlignCenter, QString::fromStdString(Colour::webCode(colour)));
+    painter.drawText(strip, Qt::AlignCenter, m_note.isEmpty() ? code : code + u' ' + m_note);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/colour.h"
+
 #include <QImage>
 #include <QWidget>
 
 // The small window beside the pointer while picking: the screen's pixels around the pointer,
-// magnified, the one under it outlined, and that pixel's six-digit code.
+// magnified, the one under it outlined, and the six-digit code of the colour it is taken as.
 class Loupe : public QWidget
 {
     Q_OBJECT
@@ -21,6 +23,9 @@ public:
 
     // pixels: span x span screen pixels around the pointer, the pointer's own in the middle.
     void showPixels(const QImage &pixels);
+    // The colour the pointer's pixel is taken as, written under the pixels, and a word beside it
+    // where that is not the pixel's own value.
+    void showCentre(const Colour::Rgb &colour, const QString &note);
 
     // Puts the loupe beside nativePointer, on whichever side keeps it inside nativeScreen; both in
     // the screen's own pixels.
@@ -36,5 +41,7 @@ private:
     int codeStripHeight() const;
 
     QImage m_pixels;
+    Colour::Rgb m_centre;
+    QString m_note;
     QRect m_nativeGeometry;
 };

@@ -4,6 +4,9 @@
 #include "loupe.h"
 #include "screenpixels.h"
 #include "xcb/xcbreply.h"
+#ifdef TINTORA_DISPLAY_PROFILES
+#include "monitorprofiles.h"
+#endif
 
 #include <QApplication>
 #include <QtGui/qguiapplication_platform.h>
@@ -36,7 +39,8 @@ xcb_screen_t *defaultScreen(xcb_connection_t *connection)
 
 } // namespace
 
-ScreenPicker::ScreenPicker(QObject *parent) : QObject(parent)
+ScreenPicker::ScreenPicker(bool applyProfiles, QObject *parent)
+    : QObject(parent), m_applyProfiles(applyProfiles)
 {
     m_grabRetry.setInterval(grabRetryInterval);
     connect(&m_grabRetry, &QTimer::timeout, this, &ScreenPicker::tryGrab);
@@ -70,6 +74,11 @@ void ScreenPicker::start()
         emit unavailable(tr("Взять цвет с экрана здесь нельзя: цвета этого экрана не прочесть."));
         return;
     }
+#ifdef TINTORA_DISPLAY_PROFILES
+    // Read afresh for each pick: a colour manager may have set them since the last.
+    if (m_applyProfiles)
+        m_profiles = std::make_unique<MonitorProfiles>(m_connection, m_screen);
+#endif
     m_keyboard = std::make_unique<KeyboardMap>(m_connection);
     createCrosshair();
     tryGrab();
@@ -234,7 +243,22 @@ void ScreenPicker::follow(const QPoint &pointer)
 
 void ScreenPicker::showAroundPointer()
 {
-    m_loupe->showPixels(m_pixels->read(Loupe::nativeAreaAround(m_pointer)));
+    const QImage pixels = m_pixels->read(Loupe::nativeAreaAround(m_pointer));
+    m_loupe->showPixels(pixels);
+    const Colour::Rgb pixel = Colour::fromPixel(pixels.pixel(Loupe::radius, Loupe::radius));
+    const std::optional<Colour::Rgb> converted = profileColour(m_pointer, pixel);
+    m_loupe->showCentre(converted.value_or(pixel), converted ? tr("профиль") : QString());
+}
+
+std::optional<Colour::Rgb>
+ScreenPicker::profileColour([[maybe_unused]] const QPoint &at,
+                            [[maybe_unused]] const Colour::Rgb &pixel) const
+{
+#ifdef TINTORA_DISPLAY_PROFILES
+    if (const DisplayProfile *profile = m_profiles ? m_profiles->at(at) : nullptr)
+        return profile->toSrgb(pixel);
+#endif
+    return std::nullopt;
 }
 
 QPoint ScreenPicker::pointerPosition() const
@@ -255,7 +279,8 @@ void ScreenPicker::takeAt(const QPoint &pointer)
 
 void ScreenPicker::take()
 {
-    const Colour::Rgb colour = m_pixels->colourAt(m_takeAt);
+    const Colour::Rgb pixel = m_pixels->colourAt(m_takeAt);
+    const Colour::Rgb colour = profileColour(m_takeAt, pixel).value_or(pixel);
     stop();
     emit picked(colour);
 }

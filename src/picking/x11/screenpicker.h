@@ -8,11 +8,13 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 #include <xcb/xcb.h>
 
 class KeyboardMap;
 class Loupe;
+class MonitorProfiles;
 class ScreenPixels;
 
 // Picking on X11: the pointer and the keyboard of the whole screen are grabbed, the pointer
@@ -24,7 +26,8 @@ class ScreenPicker : public QObject, public QAbstractNativeEventFilter
     Q_OBJECT
 
 public:
-    explicit ScreenPicker(QObject *parent = nullptr);
+    // applyProfiles: whether a pixel on a monitor with a colour profile is taken in sRGB.
+    explicit ScreenPicker(bool applyProfiles, QObject *parent = nullptr);
     ~ScreenPicker() override;
 
     void start();
@@ -46,6 +49,8 @@ private:
     void follow(const QPoint &pointer);
     void showAroundPointer();
     QPoint pointerPosition() const;
+    // On a monitor with a colour profile, the colour the pixel there stands for, in sRGB.
+    std::optional<Colour::Rgb> profileColour(const QPoint &at, const Colour::Rgb &pixel) const;
     void takeAt(const QPoint &pointer);
     void take();
     void cancel();
@@ -57,6 +62,10 @@ private:
     std::unique_ptr<ScreenPixels> m_pixels;
     std::unique_ptr<KeyboardMap> m_keyboard;
     std::unique_ptr<Loupe> m_loupe;
+    bool m_applyProfiles;
+#ifdef TINTORA_DISPLAY_PROFILES
+    std::unique_ptr<MonitorProfiles> m_profiles;
+#endif
     QTimer m_grabRetry;
     int m_grabAttempts = 0;
     bool m_active = false;

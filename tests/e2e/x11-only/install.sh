@@ -73,10 +73,10 @@ deb=$(echo "$work"/package/tintora_*.deb)
 expect_eq "$(dpkg-deb -f "$deb" Version)" "$version" "package version"
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-dejavu-core \
-    fonts-dejavu-extra; do
+    fonts-dejavu-extra liblcms2-2; do
     grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "the package does not depend on $package"
 done
-echo "ok: the package depends on Qt's libraries and platform plugins and on the fonts"
+echo "ok: the package depends on Qt's libraries and platform plugins, the fonts and lcms2"
 
 dpkg -x "$deb" "$work/unpacked"
 check_tree "$work/unpacked" /usr "package"
