@@ -1,6 +1,7 @@
 #include "loupe.h"
 
 #include "core/pickedcolour.h"
+#include "core/placement.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -13,17 +14,48 @@ constexpr int cellSize = 8;
 // Screen pixels between the pointer's hot spot and the loupe, past the crosshair's reach.
 constexpr int pointerGap = 24;
 
-// Qt keeps each screen's top-left corner in native pixels and scales distances from it.
-QPoint logicalFromNative(const QPoint &native)
+// A screen's own rectangle in native pixels: Qt keeps its top-left corner in native pixels and
+// scales distances from it.
+QRect nativeRect(const QScreen *screen)
+{
+    const QRect logical = screen->geometry();
+    return {logical.topLeft(), logical.size() * screen->devicePixelRatio()};
+}
+
+// The monitor showing a native point; null where Qt knows of none there yet, as for a moment
+// after the screen's layout changed.
+QScreen *screenAtNative(const QPoint &native)
 {
     const QList<QScreen *> screens = QGuiApplication::screens();
     for (QScreen *screen : screens) {
-        const QRect logical = screen->geometry();
-        const qreal ratio = screen->devicePixelRatio();
-        if (QRect(logical.topLeft(), logical.size() * ratio).contains(native))
-            return logical.topLeft() + (native - logical.topLeft()) / ratio;
+        if (nativeRect(screen).contains(native))
+            return screen;
+    }
+    return nullptr;
+}
+
+QPoint logicalFromNative(const QPoint &native)
+{
+    if (const QScreen *screen = screenAtNative(native)) {
+        const QPoint origin = screen->geometry().topLeft();
+        return origin + (native - origin) / screen->devicePixelRatio();
     }
     return native / QGuiApplication::primaryScreen()->devicePixelRatio();
+}
+
+Placement::Rect placementRect(const QRect &rect)
+{
+    return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
+// A dark line outside a light one, so that the loupe's edge shows on any background.
+void drawFrame(QPainter &painter, const QRect &outline)
+{
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(Qt::black);
+    painter.drawRect(outline.adjusted(0, 0, -1, -1));
+    painter.setPen(Qt::white);
+    painter.drawRect(outline.adjusted(1, 1, -2, -2));
 }
 
 } // namespace
@@ -44,18 +76,23 @@ QRect Loupe::nativeAreaAround(const QPoint &nativePointer)
 
 void Loupe::showPixels(const QImage &pixels)
 {
+    if (pixels == m_pixels)
+        return;
     m_pixels = pixels;
     update();
 }
 
-void Loupe::placeBeside(const QPoint &nativePointer, const QRect &nativeScreen)
+void Loupe::placeBeside(const QPoint &nativePointer, const QRect &nativeRoot)
 {
-    const QSize nativeSize = size() * devicePixelRatio();
-    QPoint topLeft = nativePointer + QPoint(pointerGap, pointerGap);
-    if (topLeft.x() + nativeSize.width() > nativeScreen.right() + 1)
-        topLeft.rx() = nativePointer.x() - pointerGap - nativeSize.width();
-    if (topLeft.y() + nativeSize.height() > nativeScreen.bottom() + 1)
-        topLeft.ry() = nativePointer.y() - pointerGap - nativeSize.height();
+    // The loupe goes wholly on the pointer's monitor, at that monitor's scale.
+    const QScreen *screen = screenAtNative(nativePointer);
+    const QRect monitor = screen ? nativeRect(screen) & nativeRoot : nativeRoot;
+    const qreal ratio = screen ? screen->devicePixelRatio() : devicePixelRatio();
+    const QSize nativeSize = (QSizeF(size()) * ratio).toSize();
+    const Placement::Position place =
+        Placement::besidePointer(placementRect(monitor), {nativePointer.x(), nativePointer.y()},
+                                 nativeSize.width(), nativeSize.height(), pointerGap);
+    const QPoint topLeft(place.left, place.top);
     move(logicalFromNative(topLeft));
     // Moving in logical pixels may land a pixel or two beside the native point.
     m_nativeGeometry = QRect(topLeft, nativeSize).adjusted(-2, -2, 2, 2);
@@ -86,9 +123,10 @@ void Loupe::paintEvent(QPaintEvent *)
 
     const QRect strip(0, grid.bottom() + 1, width(), codeStripHeight());
     painter.fillRect(strip, Qt::black);
-    if (m_pixels.isNull())
-        return;
-    const Colour::Rgb colour = Colour::fromPixel(m_pixels.pixel(radius, radius));
-    painter.setPen(Qt::white);
-    painter.drawText(strip, Qt::AlignCenter, QString::fromStdString(Colour::webCode(colour)));
+    if (!m_pixels.isNull()) {
+        const Colour::Rgb colour = Colour::fromPixel(m_pixels.pixel(radius, radius));
+        painter.setPen(Qt::white);
+        painter.drawText(strip, Qt::AlignCenter, QString::fromStdString(Colour::webCode(colour)));
+    }
+    drawFrame(painter, rect());
 }

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 // The small window beside the pointer while picking: the screen's pixels around the pointer,
-// magnified, the one under it outlined, and that pixel's six-digit code.
+// magnified, the one under it outlined, and that pixel's six-digit code, in a frame.
 class Loupe : public QWidget
 {
     Q_OBJECT
@@ -22,9 +22,9 @@ public:
     // pixels: span x span screen pixels around the pointer, the pointer's own in the middle.
     void showPixels(const QImage &pixels);
 
-    // Puts the loupe beside nativePointer, on whichever side keeps it inside nativeScreen; both in
-    // the screen's own pixels.
-    void placeBeside(const QPoint &nativePointer, const QRect &nativeScreen);
+    // Puts the loupe beside nativePointer, on whichever sides keep it wholly on the pointer's
+    // monitor, within nativeRoot (the whole screen); both in the screen's own pixels.
+    void placeBeside(const QPoint &nativePointer, const QRect &nativeRoot);
     // Where it was put last, in the screen's own pixels; empty before that.
     QRect nativeGeometry() const { return m_nativeGeometry; }
 

@@ -227,7 +227,7 @@ void ScreenPicker::follow(const QPoint &pointer)
     const QRect around = Loupe::nativeAreaAround(pointer);
     if (m_loupe->nativeGeometry().intersects(around))
         m_repaintWait.start();
-    m_loupe->placeBeside(pointer, {0, 0, m_screen->width_in_pixels, m_screen->height_in_pixels});
+    m_loupe->placeBeside(pointer, m_pixels->bounds());
     if (!m_repaintWait.isActive())
         showAroundPointer();
 }
