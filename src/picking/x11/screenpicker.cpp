@@ -20,6 +20,9 @@ constexpr int grabRetryInterval = 50;
 constexpr int grabAttempts = 40;
 // Time for the window beneath to paint what the loupe uncovers as it moves away.
 constexpr int repaintWaitInterval = 50;
+// The screen changes under a still pointer too: the loupe reads it again this often, so that what
+// it shows is what a click or Enter takes.
+constexpr int refreshInterval = 100;
 
 xcb_screen_t *defaultScreen(xcb_connection_t *connection)
 {
@@ -47,6 +50,8 @@ ScreenPicker::ScreenPicker(QObject *parent) : QObject(parent)
         if (m_takeWhenRepainted)
             take();
     });
+    m_refresh.setInterval(refreshInterval);
+    connect(&m_refresh, &QTimer::timeout, this, [this] { follow(pointerPosition()); });
 }
 
 ScreenPicker::~ScreenPicker()
@@ -95,6 +100,7 @@ void ScreenPicker::tryGrab()
         m_loupe = std::make_unique<Loupe>();
         follow(pointerPosition());
         m_loupe->show();
+        m_refresh.start();
         return;
     }
     if (++m_grabAttempts < grabAttempts) {
@@ -194,28 +200,34 @@ void ScreenPicker::handleKey(xcb_keycode_t keycode)
     switch (m_keyboard->keysym(keycode)) {
     case XK_Left:
     case XK_KP_Left:
-        xcb_warp_pointer(m_connection, XCB_NONE, XCB_NONE, 0, 0, 0, 0, -1, 0);
+        warpBy(-1, 0);
         break;
     case XK_Right:
     case XK_KP_Right:
-        xcb_warp_pointer(m_connection, XCB_NONE, XCB_NONE, 0, 0, 0, 0, 1, 0);
+        warpBy(1, 0);
         break;
     case XK_Up:
     case XK_KP_Up:
-        xcb_warp_pointer(m_connection, XCB_NONE, XCB_NONE, 0, 0, 0, 0, 0, -1);
+        warpBy(0, -1);
         break;
     case XK_Down:
     case XK_KP_Down:
-        xcb_warp_pointer(m_connection, XCB_NONE, XCB_NONE, 0, 0, 0, 0, 0, 1);
+        warpBy(0, 1);
         break;
     case XK_Return:
     case XK_KP_Enter:
         takeAt(pointerPosition());
-        return;
+        break;
     case XK_Escape:
         cancel();
-        return;
+        break;
     }
+}
+
+// Moves the pointer by screen pixels, from wherever it is.
+void ScreenPicker::warpBy(int dx, int dy)
+{
+    xcb_warp_pointer(m_connection, XCB_NONE, XCB_NONE, 0, 0, 0, 0, dx, dy);
     xcb_flush(m_connection);
 }
 
@@ -270,6 +282,7 @@ void ScreenPicker::stop()
 {
     m_grabRetry.stop();
     m_repaintWait.stop();
+    m_refresh.stop();
     if (!m_active)
         return;
     m_active = false;

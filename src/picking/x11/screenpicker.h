@@ -43,6 +43,7 @@ private:
     void createCrosshair();
     void handleInput(const xcb_generic_event_t *event);
     void handleKey(xcb_keycode_t keycode);
+    void warpBy(int dx, int dy);
     void follow(const QPoint &pointer);
     void showAroundPointer();
     QPoint pointerPosition() const;
@@ -62,6 +63,7 @@ private:
     bool m_active = false;
     QPoint m_pointer;
     QTimer m_repaintWait;
+    QTimer m_refresh;
     bool m_takeWhenRepainted = false;
     QPoint m_takeAt;
     xcb_button_t m_pressedButton = 0;
