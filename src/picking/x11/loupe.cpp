@@ -48,14 +48,21 @@ Placement::Rect placementRect(const QRect &rect)
     return {rect.x(), rect.y(), rect.width(), rect.height()};
 }
 
+// Fills the ring a logical pixel wide just inside outer: filled rather than stroked, it covers
+// whole screen pixels at the window's edge at any scale.
+void fillRing(QPainter &painter, const QRect &outer, Qt::GlobalColor colour)
+{
+    painter.fillRect(outer.left(), outer.top(), outer.width(), 1, colour);
+    painter.fillRect(outer.left(), outer.bottom(), outer.width(), 1, colour);
+    painter.fillRect(outer.left(), outer.top(), 1, outer.height(), colour);
+    painter.fillRect(outer.right(), outer.top(), 1, outer.height(), colour);
+}
+
 // A dark line outside a light one, so that the loupe's edge shows on any background.
 void drawFrame(QPainter &painter, const QRect &outline)
 {
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(Qt::black);
-    painter.drawRect(outline.adjusted(0, 0, -1, -1));
-    painter.setPen(Qt::white);
-    painter.drawRect(outline.adjusted(1, 1, -2, -2));
+    fillRing(painter, outline, Qt::black);
+    fillRing(painter, outline.adjusted(1, 1, -1, -1), Qt::white);
 }
 
 } // namespace
