@@ -22,7 +22,7 @@ QRect nativeRect(const QScreen *screen)
     return {logical.topLeft(), logical.size() * screen->devicePixelRatio()};
 }
 
-// The monitor showing a native point; null where Qt knows of none there yet, as for a moment
+// The screen showing a native point; null where Qt knows of none there yet, as for a moment
 // after the screen's layout changed.
 QScreen *screenAtNative(const QPoint &native)
 {
@@ -89,16 +89,14 @@ void Loupe::showPixels(const QImage &pixels)
     update();
 }
 
-void Loupe::placeBeside(const QPoint &nativePointer, const QRect &nativeRoot)
+void Loupe::placeBeside(const QPoint &nativePointer, const QRect &nativeMonitor)
 {
-    // The loupe goes wholly on the pointer's monitor, at that monitor's scale.
     const QScreen *screen = screenAtNative(nativePointer);
-    const QRect monitor = screen ? nativeRect(screen) & nativeRoot : nativeRoot;
     const qreal ratio = screen ? screen->devicePixelRatio() : devicePixelRatio();
     const QSize nativeSize = (QSizeF(size()) * ratio).toSize();
-    const Placement::Position place =
-        Placement::besidePointer(placementRect(monitor), {nativePointer.x(), nativePointer.y()},
-                                 nativeSize.width(), nativeSize.height(), pointerGap);
+    const Placement::Position place = Placement::besidePointer(
+        placementRect(nativeMonitor), {nativePointer.x(), nativePointer.y()}, nativeSize.width(),
+        nativeSize.height(), pointerGap);
     const QPoint topLeft(place.left, place.top);
     move(logicalFromNative(topLeft));
     // Moving in logical pixels may land a pixel or two beside the native point.

@@ -22,9 +22,9 @@ public:
     // pixels: span x span screen pixels around the pointer, the pointer's own in the middle.
     void showPixels(const QImage &pixels);
 
-    // Puts the loupe beside nativePointer, on whichever sides keep it wholly on the pointer's
-    // monitor, within nativeRoot (the whole screen); both in the screen's own pixels.
-    void placeBeside(const QPoint &nativePointer, const QRect &nativeRoot);
+    // Puts the loupe beside nativePointer, on whichever sides keep it wholly on nativeMonitor, the
+    // pointer's monitor, at that monitor's scale; both in the screen's own pixels.
+    void placeBeside(const QPoint &nativePointer, const QRect &nativeMonitor);
     // Where it was put last, in the screen's own pixels; empty before that.
     QRect nativeGeometry() const { return m_nativeGeometry; }
 

@@ -2,6 +2,7 @@
 
 #include "keyboardmap.h"
 #include "loupe.h"
+#include "monitorlayout.h"
 #include "screenpixels.h"
 #include "xcb/xcbreply.h"
 
@@ -76,6 +77,7 @@ void ScreenPicker::start()
         return;
     }
     m_keyboard = std::make_unique<KeyboardMap>(m_connection);
+    m_monitors = std::make_unique<MonitorLayout>(m_connection, m_screen->root);
     createCrosshair();
     tryGrab();
 }
@@ -239,7 +241,10 @@ void ScreenPicker::follow(const QPoint &pointer)
     const QRect around = Loupe::nativeAreaAround(pointer);
     if (m_loupe->nativeGeometry().intersects(around))
         m_repaintWait.start();
-    m_loupe->placeBeside(pointer, m_pixels->bounds());
+    // The screen's layout may change during a pick, so it is asked afresh each time.
+    const QRect root = m_pixels->bounds();
+    const QRect monitor = m_monitors->monitorAt(pointer) & root;
+    m_loupe->placeBeside(pointer, monitor.isEmpty() ? root : monitor);
     if (!m_repaintWait.isActive())
         showAroundPointer();
 }

@@ -13,6 +13,7 @@
 
 class KeyboardMap;
 class Loupe;
+class MonitorLayout;
 class ScreenPixels;
 
 // Picking on X11: the pointer and the keyboard of the whole screen are grabbed, the pointer
@@ -56,6 +57,7 @@ private:
     xcb_screen_t *m_screen = nullptr;
     xcb_cursor_t m_crosshair = XCB_NONE;
     std::unique_ptr<ScreenPixels> m_pixels;
+    std::unique_ptr<MonitorLayout> m_monitors;
     std::unique_ptr<KeyboardMap> m_keyboard;
     std::unique_ptr<Loupe> m_loupe;
     QTimer m_grabRetry;
