@@ -1,8 +1,8 @@
-// Covers the screen with a pattern whose every pixel tells where it is, for the picking tests.
-// The left half is a one-pixel checkerboard of two colours, so a pick one pixel off, or off by
-// a display scale, gives the other colour. In the right half each pixel's colour is its own
-// position: red = x mod 256, green = y mod 256, blue = (x / 256) * 16 + y / 256.
-// Run it at scale 1, so that its pixels are the screen's.
+// Covers the whole screen, every monitor of it, with a pattern whose every pixel tells where it
+// is, for the picking tests. The left half is a one-pixel checkerboard of two colours, so a pick
+// one pixel off, or off by a display scale, gives the other colour. In the right half each
+// pixel's colour is its own position: red = x mod 256, green = y mod 256,
+// blue = (x / 256) * 16 + y / 256. Run it at scale 1, so that its pixels are the screen's.
 
 #include <QGuiApplication>
 #include <QImage>
@@ -32,11 +32,11 @@ QImage pattern(const QSize &size)
 class PatternWindow : public QRasterWindow
 {
 public:
-    PatternWindow() : m_pattern(pattern(screen()->geometry().size()))
+    PatternWindow() : m_pattern(pattern(screen()->virtualGeometry().size()))
     {
         setFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
         setTitle(QStringLiteral("TINTORA pick pattern"));
-        setGeometry(screen()->geometry());
+        setGeometry(screen()->virtualGeometry());
     }
 
 protected:
