@@ -11,6 +11,8 @@ private slots:
     void centredOn();
     void keptWithin_data();
     void keptWithin();
+    void besidePointer_data();
+    void besidePointer();
 };
 
 void PlacementTest::centredOn_data()
@@ -72,6 +74,60 @@ void PlacementTest::keptWithin()
 
     const Placement::Position position =
         Placement::keptWithin({1024, 0, 1024, 768}, {windowLeft, windowTop, 244, 208});
+    QCOMPARE(position, (Placement::Position{left, top}));
+}
+
+void PlacementTest::besidePointer_data()
+{
+    QTest::addColumn<int>("monitorLeft");
+    QTest::addColumn<int>("monitorTop");
+    QTest::addColumn<int>("monitorWidth");
+    QTest::addColumn<int>("monitorHeight");
+    QTest::addColumn<int>("pointerX");
+    QTest::addColumn<int>("pointerY");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+
+    // The loupe is always 120 x 140, 24 pixels from the pointer. Two monitors of 1024 x 768 are
+    // side by side (0,0 and 1024,0), or one above the other (0,0 and 0,768).
+    QTest::newRow("room below and right") << 1024 << 0 << 1024 << 768 << 1500 << 300 << 1524 << 324;
+    QTest::newRow("the monitor's top-left corner")
+        << 1024 << 0 << 1024 << 768 << 1024 << 0 << 1048 << 24;
+    QTest::newRow("just fits at the right edge")
+        << 1024 << 0 << 1024 << 768 << 1904 << 300 << 1928 << 324;
+    QTest::newRow("a pixel further flips left")
+        << 1024 << 0 << 1024 << 768 << 1905 << 300 << 1761 << 324;
+    QTest::newRow("near the bottom flips up")
+        << 1024 << 0 << 1024 << 768 << 1500 << 700 << 1524 << 536;
+    QTest::newRow("the monitor's bottom-right corner")
+        << 1024 << 0 << 1024 << 768 << 2047 << 767 << 1903 << 603;
+    QTest::newRow("left monitor's right edge, by the other")
+        << 0 << 0 << 1024 << 768 << 1000 << 300 << 856 << 324;
+    QTest::newRow("right monitor's left edge")
+        << 1024 << 0 << 1024 << 768 << 1025 << 300 << 1049 << 324;
+    QTest::newRow("upper monitor's bottom edge, above the other")
+        << 0 << 0 << 1024 << 768 << 500 << 760 << 524 << 596;
+    QTest::newRow("lower monitor's top edge")
+        << 0 << 768 << 1024 << 768 << 500 << 770 << 524 << 794;
+    QTest::newRow("flipped to touch the monitor's left edge")
+        << 0 << 0 << 200 << 768 << 144 << 300 << 0 << 324;
+    QTest::newRow("no room either side: kept within")
+        << 0 << 0 << 200 << 150 << 100 << 75 << 80 << 10;
+}
+
+void PlacementTest::besidePointer()
+{
+    QFETCH(int, monitorLeft);
+    QFETCH(int, monitorTop);
+    QFETCH(int, monitorWidth);
+    QFETCH(int, monitorHeight);
+    QFETCH(int, pointerX);
+    QFETCH(int, pointerY);
+    QFETCH(int, left);
+    QFETCH(int, top);
+
+    const Placement::Position position = Placement::besidePointer(
+        {monitorLeft, monitorTop, monitorWidth, monitorHeight}, {pointerX, pointerY}, 120, 140, 24);
     QCOMPARE(position, (Placement::Position{left, top}));
 }
 

@@ -18,12 +18,31 @@ int keptBetween(int start, int length, int outerStart, int outerLength)
     return std::max(outerStart, std::min(start, outerStart + outerLength - length));
 }
 
+// Where a window of this length starts beside the pointer along one axis.
+int besideBetween(int pointer, int length, int gap, int outerStart, int outerLength)
+{
+    const int outerEnd = outerStart + outerLength;
+    const int after = pointer + gap;
+    if (after + length <= outerEnd)
+        return after;
+    const int before = pointer - gap - length;
+    if (before >= outerStart)
+        return before;
+    return keptBetween(after, length, outerStart, outerLength);
+}
+
 } // namespace
 
 Position keptWithin(const Rect &outer, const Rect &window)
 {
     return {keptBetween(window.left, window.width, outer.left, outer.width),
             keptBetween(window.top, window.height, outer.top, outer.height)};
+}
+
+Position besidePointer(const Rect &monitor, const Position &pointer, int width, int height, int gap)
+{
+    return {besideBetween(pointer.left, width, gap, monitor.left, monitor.width),
+            besideBetween(pointer.top, height, gap, monitor.top, monitor.height)};
 }
 
 } // namespace Placement

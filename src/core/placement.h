@@ -1,6 +1,7 @@
 #pragma once
 
-// Where a window goes when it is first shown, and where it goes when its screen is gone.
+// Where a window goes when it is first shown, where it goes when its screen is gone, and where
+// the picker's loupe goes beside the pointer.
 namespace Placement {
 
 struct Rect
@@ -26,5 +27,11 @@ Position centredOn(const Rect &outer, int width, int height);
 // Moves window the least that puts it wholly within outer (a screen); one larger than outer
 // keeps to its left and top edges.
 Position keptWithin(const Rect &outer, const Rect &window);
+
+// Puts a window of the given size gap pixels below and right of pointer, flipping it to the
+// pointer's left or above it, each way on its own, where it would leave monitor. A window with no
+// room on either side of the pointer is kept within monitor, as keptWithin does.
+Position besidePointer(const Rect &monitor, const Position &pointer, int width, int height,
+                       int gap);
 
 } // namespace Placement

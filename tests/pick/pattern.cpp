@@ -1,9 +1,9 @@
-// Covers the screen with a pattern whose every pixel tells where it is, for the picking tests.
-// The left half is a one-pixel checkerboard of two colours, so a pick one pixel off, or off by
-// a display scale, gives the other colour. In the right half each pixel's colour is its own
-// position: red = x mod 256, green = y mod 256, blue = (x / 256) * 16 + y / 256.
-// Run it at scale 1, so that its pixels are the screen's. It covers the primary screen, or the
-// one named as its argument (DUMMY1); the positions are the window's own.
+// Covers the whole screen, every monitor of it, with a pattern whose every pixel tells where it
+// is, for the picking tests. The left half is a one-pixel checkerboard of two colours, so a pick
+// one pixel off, or off by a display scale, gives the other colour. In the right half each
+// pixel's colour is its own position: red = x mod 256, green = y mod 256,
+// blue = (x / 256) * 16 + y / 256. Run it at scale 1, so that its pixels are the screen's.
+// Given a monitor's name (DUMMY1), it covers that monitor alone, the positions its own.
 
 #include <QGuiApplication>
 #include <QImage>
@@ -33,12 +33,11 @@ QImage pattern(const QSize &size)
 class PatternWindow : public QRasterWindow
 {
 public:
-    explicit PatternWindow(QScreen *onScreen) : m_pattern(pattern(onScreen->geometry().size()))
+    explicit PatternWindow(const QRect &area) : m_pattern(pattern(area.size()))
     {
-        setScreen(onScreen);
         setFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
         setTitle(QStringLiteral("TINTORA pick pattern"));
-        setGeometry(screen()->geometry());
+        setGeometry(area);
     }
 
 protected:
@@ -57,12 +56,12 @@ private:
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
-    QScreen *screen = QGuiApplication::primaryScreen();
-    for (QScreen *named : QGuiApplication::screens()) {
-        if (argc > 1 && named->name() == QString::fromLocal8Bit(argv[1]))
-            screen = named;
+    QRect area = QGuiApplication::primaryScreen()->virtualGeometry();
+    for (const QScreen *monitor : QGuiApplication::screens()) {
+        if (argc > 1 && monitor->name() == QString::fromLocal8Bit(argv[1]))
+            area = monitor->geometry();
     }
-    PatternWindow window(screen);
+    PatternWindow window(area);
     window.show();
     return app.exec();
 }

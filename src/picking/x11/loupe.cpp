@@ -1,5 +1,7 @@
 #include "loupe.h"
 
+#include "core/placement.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -11,17 +13,55 @@ constexpr int cellSize = 8;
 // Screen pixels between the pointer's hot spot and the loupe, past the crosshair's reach.
 constexpr int pointerGap = 24;
 
-// Qt keeps each screen's top-left corner in native pixels and scales distances from it.
-QPoint logicalFromNative(const QPoint &native)
+// A screen's own rectangle in native pixels: Qt keeps its top-left corner in native pixels and
+// scales distances from it.
+QRect nativeRect(const QScreen *screen)
+{
+    const QRect logical = screen->geometry();
+    return {logical.topLeft(), logical.size() * screen->devicePixelRatio()};
+}
+
+// The screen showing a native point; null where Qt knows of none there yet, as for a moment
+// after the screen's layout changed.
+QScreen *screenAtNative(const QPoint &native)
 {
     const QList<QScreen *> screens = QGuiApplication::screens();
     for (QScreen *screen : screens) {
-        const QRect logical = screen->geometry();
-        const qreal ratio = screen->devicePixelRatio();
-        if (QRect(logical.topLeft(), logical.size() * ratio).contains(native))
-            return logical.topLeft() + (native - logical.topLeft()) / ratio;
+        if (nativeRect(screen).contains(native))
+            return screen;
+    }
+    return nullptr;
+}
+
+QPoint logicalFromNative(const QPoint &native)
+{
+    if (const QScreen *screen = screenAtNative(native)) {
+        const QPoint origin = screen->geometry().topLeft();
+        return origin + (native - origin) / screen->devicePixelRatio();
     }
     return native / QGuiApplication::primaryScreen()->devicePixelRatio();
+}
+
+Placement::Rect placementRect(const QRect &rect)
+{
+    return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
+// Fills the ring a logical pixel wide just inside outer: filled rather than stroked, it covers
+// whole screen pixels at the window's edge at any scale.
+void fillRing(QPainter &painter, const QRect &outer, Qt::GlobalColor colour)
+{
+    painter.fillRect(outer.left(), outer.top(), outer.width(), 1, colour);
+    painter.fillRect(outer.left(), outer.bottom(), outer.width(), 1, colour);
+    painter.fillRect(outer.left(), outer.top(), 1, outer.height(), colour);
+    painter.fillRect(outer.right(), outer.top(), 1, outer.height(), colour);
+}
+
+// A dark line outside a light one, so that the loupe's edge shows on any background.
+void drawFrame(QPainter &painter, const QRect &outline)
+{
+    fillRing(painter, outline, Qt::black);
+    fillRing(painter, outline.adjusted(1, 1, -1, -1), Qt::white);
 }
 
 } // namespace
@@ -42,25 +82,30 @@ QRect Loupe::nativeAreaAround(const QPoint &nativePointer)
 
 void Loupe::showPixels(const QImage &pixels)
 {
+    if (pixels == m_pixels)
+        return;
     m_pixels = pixels;
     update();
 }
 
 void Loupe::showCentre(const Colour::Rgb &colour, const QString &note)
 {
+    if (colour == m_centre && note == m_note)
+        return;
     m_centre = colour;
     m_note = note;
     update();
 }
 
-void Loupe::placeBeside(const QPoint &nativePointer, const QRect &nativeScreen)
+void Loupe::placeBeside(const QPoint &nativePointer, const QRect &nativeMonitor)
 {
-    const QSize nativeSize = size() * devicePixelRatio();
-    QPoint topLeft = nativePointer + QPoint(pointerGap, pointerGap);
-    if (topLeft.x() + nativeSize.width() > nativeScreen.right() + 1)
-        topLeft.rx() = nativePointer.x() - pointerGap - nativeSize.width();
-    if (topLeft.y() + nativeSize.height() > nativeScreen.bottom() + 1)
-        topLeft.ry() = nativePointer.y() - pointerGap - nativeSize.height();
+    const QScreen *screen = screenAtNative(nativePointer);
+    const qreal ratio = screen ? screen->devicePixelRatio() : devicePixelRatio();
+    const QSize nativeSize = (QSizeF(size()) * ratio).toSize();
+    const Placement::Position place = Placement::besidePointer(
+        placementRect(nativeMonitor), {nativePointer.x(), nativePointer.y()}, nativeSize.width(),
+        nativeSize.height(), pointerGap);
+    const QPoint topLeft(place.left, place.top);
     move(logicalFromNative(topLeft));
     // Moving in logical pixels may land a pixel or two beside the native point.
     m_nativeGeometry = QRect(topLeft, nativeSize).adjusted(-2, -2, 2, 2);
@@ -91,9 +136,10 @@ void Loupe::paintEvent(QPaintEvent *)
 
     const QRect strip(0, grid.bottom() + 1, width(), codeStripHeight());
     painter.fillRect(strip, Qt::black);
-    if (m_pixels.isNull())
-        return;
-    const QString code = QString::fromStdString(Colour::webCode(m_centre));
-    painter.setPen(Qt::white);
-    painter.drawText(strip, Qt::AlignCenter, m_note.isEmpty() ? code : code + u' ' + m_note);
+    if (!m_pixels.isNull()) {
+        const QString code = QString::fromStdString(Colour::webCode(m_centre));
+        painter.setPen(Qt::white);
+        painter.drawText(strip, Qt::AlignCenter, m_note.isEmpty() ? code : code + u' ' + m_note);
+    }
+    drawFrame(painter, rect());
 }

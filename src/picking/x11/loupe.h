@@ -6,7 +6,8 @@
 #include <QWidget>
 
 // The small window beside the pointer while picking: the screen's pixels around the pointer,
-// magnified, the one under it outlined, and the six-digit code of the colour it is taken as.
+// magnified, the one under it outlined, and the six-digit code of the colour it is taken as, in a
+// frame.
 class Loupe : public QWidget
 {
     Q_OBJECT
@@ -27,9 +28,9 @@ public:
     // where that is not the pixel's own value.
     void showCentre(const Colour::Rgb &colour, const QString &note);
 
-    // Puts the loupe beside nativePointer, on whichever side keeps it inside nativeScreen; both in
-    // the screen's own pixels.
-    void placeBeside(const QPoint &nativePointer, const QRect &nativeScreen);
+    // Puts the loupe beside nativePointer, on whichever sides keep it wholly on nativeMonitor, the
+    // pointer's monitor, at that monitor's scale; both in the screen's own pixels.
+    void placeBeside(const QPoint &nativePointer, const QRect &nativeMonitor);
     // Where it was put last, in the screen's own pixels; empty before that.
     QRect nativeGeometry() const { return m_nativeGeometry; }
 

@@ -28,20 +28,13 @@ std::string atomName(xcb_connection_t *connection, xcb_atom_t atom)
             std::size_t(xcb_get_atom_name_name_length(reply.get()))};
 }
 
-bool hasMonitors(xcb_connection_t *connection)
-{
-    const auto reply = xcbReply(xcb_randr_query_version_reply(
-        connection, xcb_randr_query_version(connection, 1, 5), nullptr));
-    return reply && (reply->major_version > 1 || reply->minor_version >= 5);
-}
-
 } // namespace
 
-MonitorProfiles::MonitorProfiles(xcb_connection_t *connection, const xcb_screen_t *screen)
+MonitorProfiles::MonitorProfiles(xcb_connection_t *connection, const xcb_screen_t *screen,
+                                 const MonitorLayout &layout)
     : m_connection(connection), m_profileAtom(atom(connection, "_ICC_PROFILE"))
 {
-    if (hasMonitors(connection))
-        readMonitors(screen->root);
+    readMonitors(screen->root, layout);
     if (!m_monitors.empty())
         return;
     // Without RandR's monitors the screen is one monitor, the first.
@@ -61,26 +54,19 @@ const DisplayProfile *MonitorProfiles::at(const QPoint &nativePoint) const
     return nullptr;
 }
 
-// RandR lists the primary monitor first and the others in the order Xinerama numbers them.
-void MonitorProfiles::readMonitors(xcb_window_t root)
+void MonitorProfiles::readMonitors(xcb_window_t root, const MonitorLayout &layout)
 {
-    const auto reply = xcbReply(xcb_randr_get_monitors_reply(
-        m_connection, xcb_randr_get_monitors(m_connection, root, true), nullptr));
-    if (!reply)
-        return;
     int index = 0;
-    for (auto monitors = xcb_randr_get_monitors_monitors_iterator(reply.get()); monitors.rem;
-         xcb_randr_monitor_info_next(&monitors), ++index) {
-        const xcb_randr_monitor_info_t *info = monitors.data;
-        Monitor monitor{{info->x, info->y, info->width, info->height}, std::nullopt};
-        QByteArray bytes = outputProfile(xcb_randr_monitor_info_outputs(info),
-                                         xcb_randr_monitor_info_outputs_length(info));
+    for (const MonitorLayout::Monitor &listed : layout.monitors()) {
+        Monitor monitor{listed.area, std::nullopt};
+        QByteArray bytes = outputProfile(listed.outputs);
         if (bytes.isEmpty())
             bytes = rootProfile(root, index);
         if (!bytes.isEmpty())
             monitor.profile = readProfile(
-                bytes, "монитора «" + Quoting::quoted(atomName(m_connection, info->name)) + "»");
+                bytes, "монитора «" + Quoting::quoted(atomName(m_connection, listed.name)) + "»");
         m_monitors.push_back(std::move(monitor));
+        ++index;
     }
 }
 
@@ -102,14 +88,14 @@ QByteArray MonitorProfiles::rootProfile(xcb_window_t root, int index) const
             xcb_get_property_value_length(reply.get())};
 }
 
-QByteArray MonitorProfiles::outputProfile(const xcb_randr_output_t *outputs, int count) const
+QByteArray MonitorProfiles::outputProfile(const std::vector<xcb_randr_output_t> &outputs) const
 {
     if (m_profileAtom == XCB_NONE)
         return {};
-    for (int i = 0; i < count; ++i) {
+    for (const xcb_randr_output_t output : outputs) {
         const auto reply = xcbReply(xcb_randr_get_output_property_reply(
             m_connection,
-            xcb_randr_get_output_property(m_connection, outputs[i], m_profileAtom,
+            xcb_randr_get_output_property(m_connection, output, m_profileAtom,
                                           XCB_GET_PROPERTY_TYPE_ANY, 0, wholeProperty, false,
                                           false),
             nullptr));

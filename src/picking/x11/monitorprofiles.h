@@ -1,5 +1,6 @@
 #pragma once
 
+#include "monitorlayout.h"
 #include "picking/displayprofile.h"
 
 #include <QByteArray>
@@ -10,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include <xcb/randr.h>
 #include <xcb/xcb.h>
 
 // The colour profiles of an X screen's monitors, as a colour manager such as colord sets them:
@@ -21,7 +21,8 @@
 class MonitorProfiles
 {
 public:
-    MonitorProfiles(xcb_connection_t *connection, const xcb_screen_t *screen);
+    MonitorProfiles(xcb_connection_t *connection, const xcb_screen_t *screen,
+                    const MonitorLayout &layout);
 
     // The profile of the monitor at a point in the screen's own pixels; null where it has none.
     const DisplayProfile *at(const QPoint &nativePoint) const;
@@ -33,9 +34,9 @@ private:
         std::optional<DisplayProfile> profile;
     };
 
-    void readMonitors(xcb_window_t root);
+    void readMonitors(xcb_window_t root, const MonitorLayout &layout);
     QByteArray rootProfile(xcb_window_t root, int index) const;
-    QByteArray outputProfile(const xcb_randr_output_t *outputs, int count) const;
+    QByteArray outputProfile(const std::vector<xcb_randr_output_t> &outputs) const;
     // whose: the monitor, as the line on standard error names it.
     static std::optional<DisplayProfile> readProfile(const QByteArray &bytes,
                                                      const std::string &whose);

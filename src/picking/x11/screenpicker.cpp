@@ -2,6 +2,7 @@
 
 #include "keyboardmap.h"
 #include "loupe.h"
+#include "monitorlayout.h"
 #include "screenpixels.h"
 #include "xcb/xcbreply.h"
 #ifdef TINTORA_DISPLAY_PROFILES
@@ -23,6 +24,9 @@ constexpr int grabRetryInterval = 50;
 constexpr int grabAttempts = 40;
 // Time for the window beneath to paint what the loupe uncovers as it moves away.
 constexpr int repaintWaitInterval = 50;
+// The screen changes under a still pointer too: the loupe reads it again this often, so that what
+// it shows is what a click or Enter takes.
+constexpr int refreshInterval = 100;
 
 xcb_screen_t *defaultScreen(xcb_connection_t *connection)
 {
@@ -51,6 +55,8 @@ ScreenPicker::ScreenPicker(bool applyProfiles, QObject *parent)
         if (m_takeWhenRepainted)
             take();
     });
+    m_refresh.setInterval(refreshInterval);
+    connect(&m_refresh, &QTimer::timeout, this, [this] { follow(pointerPosition()); });
 }
 
 ScreenPicker::~ScreenPicker()
@@ -74,10 +80,11 @@ void ScreenPicker::start()
         emit unavailable(tr("Взять цвет с экрана здесь нельзя: цвета этого экрана не прочесть."));
         return;
     }
+    m_monitors = std::make_unique<MonitorLayout>(m_connection, m_screen->root);
 #ifdef TINTORA_DISPLAY_PROFILES
     // Read afresh for each pick: a colour manager may have set them since the last.
     if (m_applyProfiles)
-        m_profiles = std::make_unique<MonitorProfiles>(m_connection, m_screen);
+        m_profiles = std::make_unique<MonitorProfiles>(m_connection, m_screen, *m_monitors);
 #endif
     m_keyboard = std::make_unique<KeyboardMap>(m_connection);
     createCrosshair();
@@ -104,6 +111,7 @@ void ScreenPicker::tryGrab()
         m_loupe = std::make_unique<Loupe>();
         follow(pointerPosition());
         m_loupe->show();
+        m_refresh.start();
         return;
     }
     if (++m_grabAttempts < grabAttempts) {
@@ -203,28 +211,34 @@ void ScreenPicker::handleKey(xcb_keycode_t keycode)
     switch (m_keyboard->keysym(keycode)) {
     case XK_Left:
     case XK_KP_Left:
-        xcb_warp_pointer(m_connection, XCB_NONE, XCB_NONE, 0, 0, 0, 0, -1, 0);
+        warpBy(-1, 0);
         break;
     case XK_Right:
     case XK_KP_Right:
-        xcb_warp_pointer(m_connection, XCB_NONE, XCB_NONE, 0, 0, 0, 0, 1, 0);
+        warpBy(1, 0);
         break;
     case XK_Up:
     case XK_KP_Up:
-        xcb_warp_pointer(m_connection, XCB_NONE, XCB_NONE, 0, 0, 0, 0, 0, -1);
+        warpBy(0, -1);
         break;
     case XK_Down:
     case XK_KP_Down:
-        xcb_warp_pointer(m_connection, XCB_NONE, XCB_NONE, 0, 0, 0, 0, 0, 1);
+        warpBy(0, 1);
         break;
     case XK_Return:
     case XK_KP_Enter:
         takeAt(pointerPosition());
-        return;
+        break;
     case XK_Escape:
         cancel();
-        return;
+        break;
     }
+}
+
+// Moves the pointer by screen pixels, from wherever it is.
+void ScreenPicker::warpBy(int dx, int dy)
+{
+    xcb_warp_pointer(m_connection, XCB_NONE, XCB_NONE, 0, 0, 0, 0, dx, dy);
     xcb_flush(m_connection);
 }
 
@@ -236,7 +250,10 @@ void ScreenPicker::follow(const QPoint &pointer)
     const QRect around = Loupe::nativeAreaAround(pointer);
     if (m_loupe->nativeGeometry().intersects(around))
         m_repaintWait.start();
-    m_loupe->placeBeside(pointer, {0, 0, m_screen->width_in_pixels, m_screen->height_in_pixels});
+    // The screen's layout may change during a pick, so it is asked afresh each time.
+    const QRect root = m_pixels->bounds();
+    const QRect monitor = m_monitors->monitorAt(pointer) & root;
+    m_loupe->placeBeside(pointer, monitor.isEmpty() ? root : monitor);
     if (!m_repaintWait.isActive())
         showAroundPointer();
 }
@@ -295,6 +312,7 @@ void ScreenPicker::stop()
 {
     m_grabRetry.stop();
     m_repaintWait.stop();
+    m_refresh.stop();
     if (!m_active)
         return;
     m_active = false;

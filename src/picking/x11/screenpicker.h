@@ -14,6 +14,7 @@
 
 class KeyboardMap;
 class Loupe;
+class MonitorLayout;
 class MonitorProfiles;
 class ScreenPixels;
 
@@ -46,6 +47,7 @@ private:
     void createCrosshair();
     void handleInput(const xcb_generic_event_t *event);
     void handleKey(xcb_keycode_t keycode);
+    void warpBy(int dx, int dy);
     void follow(const QPoint &pointer);
     void showAroundPointer();
     QPoint pointerPosition() const;
@@ -60,6 +62,7 @@ private:
     xcb_screen_t *m_screen = nullptr;
     xcb_cursor_t m_crosshair = XCB_NONE;
     std::unique_ptr<ScreenPixels> m_pixels;
+    std::unique_ptr<MonitorLayout> m_monitors;
     std::unique_ptr<KeyboardMap> m_keyboard;
     std::unique_ptr<Loupe> m_loupe;
     bool m_applyProfiles;
@@ -71,6 +74,7 @@ private:
     bool m_active = false;
     QPoint m_pointer;
     QTimer m_repaintWait;
+    QTimer m_refresh;
     bool m_takeWhenRepainted = false;
     QPoint m_takeAt;
     xcb_button_t m_pressedButton = 0;

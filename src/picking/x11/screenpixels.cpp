@@ -30,8 +30,7 @@ const xcb_format_t *pixmapFormat(const xcb_setup_t *setup, int depth)
 } // namespace
 
 ScreenPixels::ScreenPixels(xcb_connection_t *connection, const xcb_screen_t *screen)
-    : m_connection(connection), m_root(screen->root),
-      m_bounds(0, 0, screen->width_in_pixels, screen->height_in_pixels)
+    : m_connection(connection), m_root(screen->root)
 {
     const xcb_setup_t *setup = xcb_get_setup(connection);
     const xcb_visualtype_t *visual = rootVisual(screen);
@@ -47,11 +46,19 @@ ScreenPixels::ScreenPixels(xcb_connection_t *connection, const xcb_screen_t *scr
     m_mostSignificantFirst = setup->image_byte_order == XCB_IMAGE_ORDER_MSB_FIRST;
 }
 
+// The screen's size in the connection's setup is the one at connecting, so it is asked afresh.
+QRect ScreenPixels::bounds() const
+{
+    const auto reply = xcbReply(
+        xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, m_root), nullptr));
+    return reply ? QRect(0, 0, reply->width, reply->height) : QRect();
+}
+
 QImage ScreenPixels::read(const QRect &area) const
 {
     QImage image(area.size(), QImage::Format_RGB32);
     image.fill(Qt::gray);
-    const QRect inside = area & m_bounds;
+    const QRect inside = area & bounds();
     if (inside.isEmpty() || !isReadable())
         return image;
 

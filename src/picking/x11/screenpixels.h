@@ -17,6 +17,10 @@ public:
     // Only true-colour screens keep their channels in the pixel values themselves.
     bool isReadable() const { return m_bytesPerPixel > 0; }
 
+    // The root window as it is now: its size follows the screen's layout, which may change
+    // while a pick lasts (a monitor added, turned off or given another mode).
+    QRect bounds() const;
+
     // The pixels of area as 0xFFRRGGBB; those outside the screen are left grey.
     QImage read(const QRect &area) const;
 
@@ -25,7 +29,6 @@ public:
 private:
     xcb_connection_t *m_connection;
     xcb_window_t m_root;
-    QRect m_bounds;
     Colour::PixelFormat m_format;
     int m_bytesPerPixel = 0;
     int m_scanlinePad = 32;

@@ -159,7 +159,9 @@ strip_ink_width() { # x y: the width of what is written under the pixels, the po
     xdotool mousemove "$1" "$2"
     sleep 0.3
     eval "$(xdotool getwindowgeometry --shell "$LOUPE")"
-    import -window root -crop "${WIDTH}x$((HEIGHT - 120))+$X+$((Y + 120))" +repage "$SHOT"
+    # Inside the loupe's frame, two pixels wide.
+    import -window root -crop "$((WIDTH - 4))x$((HEIGHT - 122))+$((X + 2))+$((Y + 120))" +repage \
+        "$SHOT"
     convert "$SHOT" -fuzz 30% -trim -format '%w' info:
 }
 "$APP" --pick --print >/dev/null &
