@@ -17,30 +17,60 @@ scale_at() { # x
     if [ "$1" -lt "$MONITOR_WIDTH" ]; then echo "$LEFT_SCALE"; else echo "$RIGHT_SCALE"; fi
 }
 
-# The window is wholly on the monitor whose left edge is at left, the size of the program's
-# window at that monitor's scale.
-expect_whole_on() { # left what
+# A window at x,y of width x height is wholly on the monitor whose left edge is at left, the
+# size of the program's windows at that monitor's scale.
+expect_window_whole_on() { # left what x y width height
     local scale
     scale=$(scale_at "$1")
-    read_position
-    expect_eq "${WIDTH}x$HEIGHT" "$((244 * scale))x$((208 * scale))" "$2: size at scale $scale"
-    [ "$X" -ge "$1" ] && [ $((X + WIDTH)) -le $(($1 + MONITOR_WIDTH)) ] && [ "$Y" -ge 0 ] &&
-        [ $((Y + HEIGHT)) -le "$MONITOR_HEIGHT" ] ||
-        fail "$2: the window at $X,$Y is not wholly on the monitor at $1"
+    expect_eq "$5x$6" "$((244 * scale))x$((208 * scale))" "$2: size at scale $scale"
+    [ "$3" -ge "$1" ] && [ $(($3 + $5)) -le $(($1 + MONITOR_WIDTH)) ] && [ "$4" -ge 0 ] &&
+        [ $(($4 + $6)) -le "$MONITOR_HEIGHT" ] ||
+        fail "$2: the window at $3,$4 is not wholly on the monitor at $1"
     echo "ok: $2: wholly on the monitor at $1"
+}
+
+# The main window is wholly on the monitor whose left edge is at left, at its scale.
+expect_whole_on() { # left what
+    read_position
+    expect_window_whole_on "$1" "$2" "$X" "$Y" "$WIDTH" "$HEIGHT"
 }
 
 # The window as it shows now is, pixel for pixel, the one started on the monitor at left. The
 # pointer is taken off it first; the text cursor may blink in one and not the other (52 pixels
 # at scale 2).
 expect_looks_started_on() { # left what
-    local differing
     xdotool mousemove 0 $((MONITOR_HEIGHT - 1))
     sleep 0.3
     snapshot
-    differing=$(compare -metric AE "$SHOT" "$work/started-$1.png" null: 2>&1 || true)
-    [ "$differing" -le 60 ] || fail "$2: $differing pixels differ from the window started there"
-    echo "ok: $2: looks as the window started there ($differing pixels differ)"
+    expect_same_picture "$SHOT" "$work/started-$1.png" "$2"
+}
+
+expect_same_picture() { # picture reference what
+    local differing
+    differing=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
+    [ "$differing" -le 60 ] || fail "$3: $differing pixels differ from the window started there"
+    echo "ok: $3: looks as the window started there ($differing pixels differ)"
+}
+
+# Opens the About window from the main window on the monitor at left: it is whole at that
+# monitor's scale, exactly over the main window, as on a single monitor. Its picture is kept
+# in ABOUT_SHOT.
+open_about_on() { # left what
+    ABOUT_SHOT=$work/about.png
+    key F1
+    wait_for_about
+    expect_window_whole_on "$1" "$2: the About window" \
+        "$ABOUT_X" "$ABOUT_Y" "$ABOUT_WIDTH" "$ABOUT_HEIGHT"
+    read_position
+    expect_eq "$ABOUT_X,$ABOUT_Y" "$X,$Y" "$2: the About window over the main window"
+    xdotool mousemove 0 $((MONITOR_HEIGHT - 1))
+    sleep 0.3
+    import -window root -crop "${ABOUT_WIDTH}x$ABOUT_HEIGHT+$ABOUT_X+$ABOUT_Y" +repage "$ABOUT_SHOT"
+}
+
+close_about() {
+    key Escape
+    wait_for_no_about || fail "the About window did not close"
 }
 
 # Starts the program with the monitor at left primary: it is centred there, and its picture kept.
@@ -79,6 +109,9 @@ for scales in "1 2" "2 1"; do
     export QT_SCREEN_SCALE_FACTORS="DUMMY0=$LEFT_SCALE;DUMMY1=$RIGHT_SCALE"
     echo "# DUMMY0 at scale $LEFT_SCALE, DUMMY1 at scale $RIGHT_SCALE"
     start_on $MONITOR_WIDTH
+    open_about_on $MONITOR_WIDTH "opened on the primary monitor"
+    cp "$ABOUT_SHOT" "$work/about-started-$MONITOR_WIDTH.png"
+    close_about
     quit_app
     start_on 0
 
@@ -90,6 +123,13 @@ for scales in "1 2" "2 1"; do
         expect_whole_on "$left" "dragged with the $button button"
         expect_looks_started_on "$left" "dragged with the $button button"
     done
+
+    # The About window opened for the first time with the main window moved to the monitor
+    # that is not the primary one looks as it does opened there on the primary one.
+    open_about_on $MONITOR_WIDTH "opened on the other monitor"
+    expect_same_picture "$ABOUT_SHOT" "$work/about-started-$MONITOR_WIDTH.png" \
+        "opened on the other monitor: the About window"
+    close_about
 
     # Moved by the desktop, as a window manager's keyboard move or a tiling rule does.
     xdotool windowmove "$WID" 100 100
