@@ -78,9 +78,12 @@ void ScaleFollower::screenGone()
     QMetaObject::invokeMethod(this, &ScaleFollower::keepOnScreen, Qt::QueuedConnection);
 }
 
+// The window is taken at its fixed size: until the window system has resized it to the new
+// scale, Qt has it at its old size in screen pixels, in the new scale's units (half as wide at
+// twice the scale), and it would be kept within the screen at that size.
 void ScaleFollower::keepOnScreen()
 {
-    const QRect frame = m_window->frameGeometry();
+    const QRect frame(m_window->pos(), m_size);
     if (!m_window->isVisible() || QGuiApplication::screenAt(frame.center()))
         return;
     const QRect area = m_window->screen()->availableGeometry();

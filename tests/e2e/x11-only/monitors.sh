@@ -146,13 +146,10 @@ for scales in "1 2" "2 1"; do
     read_position
     expect_eq "${WIDTH}x$HEIGHT" "$((244 * RIGHT_SCALE))x$((208 * RIGHT_SCALE))" \
         "after the monitor's mode changed: size at scale $RIGHT_SCALE"
-    # Where the monitor left is at scale 2 the window does not yet always come back whole.
-    if [ "$LEFT_SCALE" = 1 ]; then
-        xrandr --output DUMMY1 --off
-        sleep 0.5
-        expect_whole_on 0 "its monitor turned off"
-        expect_looks_started_on 0 "its monitor turned off"
-        xrandr --output DUMMY1 --mode 1024x768 --right-of DUMMY0
-    fi
+    xrandr --output DUMMY1 --off
+    sleep 0.5
+    expect_whole_on 0 "its monitor turned off"
+    expect_looks_started_on 0 "its monitor turned off"
+    xrandr --output DUMMY1 --mode 1024x768 --right-of DUMMY0
     quit_app
 done
