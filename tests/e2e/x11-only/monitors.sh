@@ -104,6 +104,18 @@ drag_across() { # button
     read_position
 }
 
+# Moves the window by the window manager's keyboard move, as a person does: openbox's window
+# menu (Alt+Space), its Move, the arrow keys (8 screen pixels a press), and Return.
+move_by_keyboard() { # Left|Right presses
+    xdotool windowactivate --sync "$WID"
+    key alt+space
+    sleep 0.3
+    key m
+    xdotool key --delay 10 --repeat "$2" "$1"
+    key Return
+    sleep 0.5
+}
+
 for scales in "1 2" "2 1"; do
     read -r LEFT_SCALE RIGHT_SCALE <<<"$scales"
     export QT_SCREEN_SCALE_FACTORS="DUMMY0=$LEFT_SCALE;DUMMY1=$RIGHT_SCALE"
@@ -131,15 +143,19 @@ for scales in "1 2" "2 1"; do
         "opened on the other monitor: the About window"
     close_about
 
-    # Moved by the desktop, as a window manager's keyboard move or a tiling rule does.
+    # Moved by the desktop, as a tiling rule or a script does.
     xdotool windowmove "$WID" 100 100
     sleep 0.5
     expect_whole_on 0 "moved by the desktop"
     expect_looks_started_on 0 "moved by the desktop"
 
+    # Moved by the window manager's keyboard, across to the right monitor.
+    move_by_keyboard Right $((MONITOR_WIDTH / 8))
+    expect_whole_on $MONITOR_WIDTH "moved by the window manager's keyboard"
+    expect_looks_started_on $MONITOR_WIDTH "moved by the window manager's keyboard"
+
     # The right monitor changes its mode under the window, and then is turned off: the window
     # comes back wholly on the left one.
-    drag_across left
     xrandr --addmode DUMMY1 800x600
     xrandr --output DUMMY1 --mode 800x600
     sleep 0.5
