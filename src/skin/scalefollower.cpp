@@ -17,37 +17,46 @@ ScaleFollower::ScaleFollower(QWidget *window)
 {
     window->installEventFilter(this);
     connect(qGuiApp, &QGuiApplication::screenRemoved, this, &ScaleFollower::screenGone);
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, &ScaleFollower::watchScreen);
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    for (QScreen *screen : screens)
+        watchScreen(screen);
 }
 
 // The native window exists from the first showing on; its screen is followed from then.
 bool ScaleFollower::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window && event->type() == QEvent::Show) {
-        QWindow *window = m_window->windowHandle();
-        if (m_screen.isNull()) {
-            connect(window, &QWindow::screenChanged, this, &ScaleFollower::changeScreen);
-            watchScreen(window->screen());
+        if (!std::exchange(m_followingScreen, true)) {
+            connect(m_window->windowHandle(), &QWindow::screenChanged, this,
+                    &ScaleFollower::fitScreen);
         }
         redrawAtScale(m_window->devicePixelRatioF());
     }
     return false;
 }
 
-void ScaleFollower::changeScreen(QScreen *screen)
-{
-    watchScreen(screen);
-    fitScreen();
-}
-
-// A screen's geometry changes with its mode and its place among the others, and the window's
-// size in screen pixels must be worked out again then too.
+// A screen's geometry changes with its mode and its place among the others. The window's size
+// in screen pixels is worked out again then, and the window may now be on another screen, as
+// when two monitors change places under it. Once every screen has its new geometry, that is.
 void ScaleFollower::watchScreen(QScreen *screen)
 {
-    if (m_screen)
-        m_screen->disconnect(this);
-    m_screen = screen;
-    if (screen)
-        connect(screen, &QScreen::geometryChanged, this, &ScaleFollower::fitScreen);
+    connect(screen, &QScreen::geometryChanged, this, &ScaleFollower::followLayout,
+            Qt::QueuedConnection);
+}
+
+// Under X11 Qt finds a window's screen anew only when the window moves, and a window that stays
+// where it is while the monitors are rearranged under it would keep the old one's scale.
+void ScaleFollower::followLayout()
+{
+    QWindow *window = m_window->windowHandle();
+    if (!window || !window->isVisible())
+        return;
+    QScreen *under = QGuiApplication::screenAt(window->geometry().center());
+    if (under && under != window->screen())
+        window->setScreen(under);
+    else
+        fitScreen();
 }
 
 // Moved by the window manager to a screen of another scale, an X11 window keeps its size in

@@ -42,7 +42,7 @@ expect_looks_started_on() { # left what
     xdotool mousemove 0 $((MONITOR_HEIGHT - 1))
     sleep 0.3
     snapshot
-    expect_same_picture "$SHOT" "$work/started-$1.png" "$2"
+    expect_same_picture "$SHOT" "$work/started-at-$(scale_at "$1").png" "$2"
 }
 
 expect_same_picture() { # picture reference what
@@ -85,7 +85,7 @@ start_on() { # left
     xdotool mousemove 0 $((MONITOR_HEIGHT - 1))
     sleep 0.3
     snapshot
-    cp "$SHOT" "$work/started-$1.png"
+    cp "$SHOT" "$work/started-at-$(scale_at "$1").png"
 }
 
 quit_app() {
@@ -122,7 +122,7 @@ for scales in "1 2" "2 1"; do
     echo "# DUMMY0 at scale $LEFT_SCALE, DUMMY1 at scale $RIGHT_SCALE"
     start_on $MONITOR_WIDTH
     open_about_on $MONITOR_WIDTH "opened on the primary monitor"
-    cp "$ABOUT_SHOT" "$work/about-started-$MONITOR_WIDTH.png"
+    cp "$ABOUT_SHOT" "$work/about-started-at-$RIGHT_SCALE.png"
     close_about
     quit_app
     start_on 0
@@ -139,7 +139,7 @@ for scales in "1 2" "2 1"; do
     # The About window opened for the first time with the main window moved to the monitor
     # that is not the primary one looks as it does opened there on the primary one.
     open_about_on $MONITOR_WIDTH "opened on the other monitor"
-    expect_same_picture "$ABOUT_SHOT" "$work/about-started-$MONITOR_WIDTH.png" \
+    expect_same_picture "$ABOUT_SHOT" "$work/about-started-at-$RIGHT_SCALE.png" \
         "opened on the other monitor: the About window"
     close_about
 
@@ -153,6 +153,17 @@ for scales in "1 2" "2 1"; do
     move_by_keyboard Right $((MONITOR_WIDTH / 8))
     expect_whole_on $MONITOR_WIDTH "moved by the window manager's keyboard"
     expect_looks_started_on $MONITOR_WIDTH "moved by the window manager's keyboard"
+
+    # The two monitors change places under the window, and back: it is on the other one, then
+    # on its own again.
+    for order in "DUMMY1 DUMMY0" "DUMMY0 DUMMY1"; do
+        read -r left right <<<"$order"
+        xrandr --output "$left" --pos 0x0 --output "$right" --pos "${MONITOR_WIDTH}x0"
+        read -r LEFT_SCALE RIGHT_SCALE <<<"$RIGHT_SCALE $LEFT_SCALE"
+        sleep 0.5
+        expect_whole_on $MONITOR_WIDTH "$right moved under the window"
+        expect_looks_started_on $MONITOR_WIDTH "$right moved under the window"
+    done
 
     # The right monitor changes its mode under the window, and then is turned off: the window
     # comes back wholly on the left one.
