@@ -4,6 +4,7 @@
 #include "picturebutton.h"
 #include "skinpicture.h"
 
+#include <cmath>
 #include <utility>
 
 #include <QEvent>
@@ -11,6 +12,22 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+
+namespace {
+
+// The screen's available area in Qt's pixels, each of them wholly on it. At a fractional scale
+// Qt rounds the area's size to the nearest of its pixels, and a window kept within that can end
+// a screen pixel beyond the screen's edge (1024 screen pixels at 1.5 are 683 of Qt's).
+QRect wholePixelsOf(const QScreen &screen)
+{
+    const QRect area = screen.availableGeometry();
+    const qreal scale = screen.devicePixelRatio();
+    if (qFuzzyCompare(scale, std::round(scale)))
+        return area;
+    return area.adjusted(0, 0, -1, -1);
+}
+
+} // namespace
 
 ScaleFollower::ScaleFollower(QWidget *window)
     : QObject(window), m_window(window), m_size(window->minimumSize())
@@ -95,7 +112,7 @@ void ScaleFollower::keepOnScreen()
     const QRect frame(m_window->pos(), m_size);
     if (!m_window->isVisible() || QGuiApplication::screenAt(frame.center()))
         return;
-    const QRect area = m_window->screen()->availableGeometry();
+    const QRect area = wholePixelsOf(*m_window->screen());
     const Placement::Position position =
         Placement::keptWithin({area.x(), area.y(), area.width(), area.height()},
                               {frame.x(), frame.y(), frame.width(), frame.height()});

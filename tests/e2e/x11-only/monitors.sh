@@ -2,15 +2,21 @@
 # On two monitors of different scales, as a desktop sets them for Qt (QT_SCREEN_SCALE_FACTORS),
 # the main window starts centred on the primary monitor at its scale, and moved to the other
 # monitor in each way a person or the desktop moves it, it is whole at that monitor's scale and
-# looks exactly as it does started there. Both ways round: the left monitor at scale 1 and the
-# right one at scale 2, and the other way.
-# Runs in two-monitors-session.sh: DUMMY0 and DUMMY1, each 1024 x 768, side by side.
+# looks exactly as it does started there. Both ways round: the left monitor at the first scale
+# and the right one at the second, and the other way.
+# Usage: monitors.sh SCALE SCALE, in two-monitors-session.sh: DUMMY0 and DUMMY1, each
+# 1024 x 768, side by side.
 source "$(dirname "$0")/../drivers/x11.sh"
 
 work=$(mktemp -d)
 trap 'stop_app; rm -rf "$work"' EXIT
 MONITOR_WIDTH=1024
 MONITOR_HEIGHT=768
+
+# Logical window pixels to screen pixels at a scale, rounded.
+at() { # scale pixels
+    awk -v s="$1" -v v="$2" 'BEGIN { printf "%d", v * s + 0.5 }'
+}
 
 # The scale of the monitor whose left edge is at x: DUMMY0's at 0, DUMMY1's on its right.
 scale_at() { # x
@@ -22,7 +28,7 @@ scale_at() { # x
 expect_window_whole_on() { # left what x y width height
     local scale
     scale=$(scale_at "$1")
-    expect_eq "$5x$6" "$((244 * scale))x$((208 * scale))" "$2: size at scale $scale"
+    expect_eq "$5x$6" "$(at "$scale" 244)x$(at "$scale" 208)" "$2: size at scale $scale"
     [ "$3" -ge "$1" ] && [ $(($3 + $5)) -le $(($1 + MONITOR_WIDTH)) ] && [ "$4" -ge 0 ] &&
         [ $(($4 + $6)) -le "$MONITOR_HEIGHT" ] ||
         fail "$2: the window at $3,$4 is not wholly on the monitor at $1"
@@ -99,7 +105,7 @@ drag_across() { # button
     scale=$(scale_at "$X")
     dx=$MONITOR_WIDTH
     [ "$X" -lt "$MONITOR_WIDTH" ] || dx=-$MONITOR_WIDTH
-    drag_from $((X + 120 * scale)) $((Y + 170 * scale)) "$dx" 0 "$1"
+    drag_from $((X + $(at "$scale" 120))) $((Y + $(at "$scale" 170))) "$dx" 0 "$1"
     sleep 0.3
     read_position
 }
@@ -116,7 +122,7 @@ move_by_keyboard() { # Left|Right presses
     sleep 0.5
 }
 
-for scales in "1 2" "2 1"; do
+for scales in "$1 $2" "$2 $1"; do
     read -r LEFT_SCALE RIGHT_SCALE <<<"$scales"
     export QT_SCREEN_SCALE_FACTORS="DUMMY0=$LEFT_SCALE;DUMMY1=$RIGHT_SCALE"
     echo "# DUMMY0 at scale $LEFT_SCALE, DUMMY1 at scale $RIGHT_SCALE"
@@ -129,9 +135,9 @@ for scales in "1 2" "2 1"; do
 
     # Moved by the window manager (left button), then by the program itself (right, middle).
     for button in left right middle; do
-        drag_across "$button"
         left=0
-        [ "$X" -lt "$MONITOR_WIDTH" ] || left=$MONITOR_WIDTH
+        [ "$X" -ge "$MONITOR_WIDTH" ] || left=$MONITOR_WIDTH
+        drag_across "$button"
         expect_whole_on "$left" "dragged with the $button button"
         expect_looks_started_on "$left" "dragged with the $button button"
     done
@@ -171,7 +177,7 @@ for scales in "1 2" "2 1"; do
     xrandr --output DUMMY1 --mode 800x600
     sleep 0.5
     read_position
-    expect_eq "${WIDTH}x$HEIGHT" "$((244 * RIGHT_SCALE))x$((208 * RIGHT_SCALE))" \
+    expect_eq "${WIDTH}x$HEIGHT" "$(at "$RIGHT_SCALE" 244)x$(at "$RIGHT_SCALE" 208)" \
         "after the monitor's mode changed: size at scale $RIGHT_SCALE"
     xrandr --output DUMMY1 --off
     sleep 0.5
