@@ -29,6 +29,10 @@ expect_window_whole_on() { # left what x y width height
     local scale
     scale=$(scale_at "$1")
     expect_eq "$5x$6" "$(at "$scale" 244)x$(at "$scale" 208)" "$2: size at scale $scale"
+    expect_within_monitor "$@"
+}
+
+expect_within_monitor() { # left what x y width height
     [ "$3" -ge "$1" ] && [ $(($3 + $5)) -le $(($1 + MONITOR_WIDTH)) ] && [ "$4" -ge 0 ] &&
         [ $(($4 + $6)) -le "$MONITOR_HEIGHT" ] ||
         fail "$2: the window at $3,$4 is not wholly on the monitor at $1"
@@ -110,6 +114,56 @@ drag_across() { # button
     read_position
 }
 
+# Sets POPUP_X, POPUP_Y, POPUP_WIDTH and POPUP_HEIGHT for the program's one shown window besides
+# the main window: its menu or a tool tip.
+read_popup() { # what
+    local id
+    for id in $(xdotool search --onlyvisible --class tintora); do
+        if [ "$id" != "$WID" ]; then
+            eval "$(xdotool getwindowgeometry --shell "$id" | sed 's/^/POPUP_/')"
+            return 0
+        fi
+    done
+    fail "$1 did not show"
+}
+
+# The menu (Shift+F10) and the swatch's tool tip open wholly on the monitor at left, the main
+# window's. Their sizes are kept, by the monitor's scale, in work/menu-at-SCALE and
+# work/tooltip-at-SCALE.
+open_popups_on() { # left
+    local scale
+    scale=$(scale_at "$1")
+    xdotool windowactivate --sync "$WID"
+    key shift+F10
+    sleep 0.5
+    read_popup "the menu"
+    expect_within_monitor "$1" "the menu at scale $scale" \
+        "$POPUP_X" "$POPUP_Y" "$POPUP_WIDTH" "$POPUP_HEIGHT"
+    echo "$POPUP_WIDTH $POPUP_HEIGHT" >"$work/menu-at-$scale"
+    key Escape
+    xdotool mousemove $((X + $(at "$scale" 50))) $((Y + $(at "$scale" 120)))
+    sleep 1.5
+    read_popup "the swatch's tool tip"
+    expect_within_monitor "$1" "the tool tip at scale $scale" \
+        "$POPUP_X" "$POPUP_Y" "$POPUP_WIDTH" "$POPUP_HEIGHT"
+    echo "$POPUP_WIDTH $POPUP_HEIGHT" >"$work/tooltip-at-$scale"
+    xdotool mousemove 0 $((MONITOR_HEIGHT - 1))
+    sleep 0.5
+}
+
+# The menu or the tool tip at a scale is the one at scale 1 grown by that scale, give or take
+# two pixels of text laid out at that scale.
+expect_popup_grown() { # name scale
+    local width height reference_width reference_height
+    read -r width height <"$work/$1-at-$2"
+    read -r reference_width reference_height <"$work/$1-at-1"
+    awk -v w="$width" -v h="$height" -v rw="$reference_width" -v rh="$reference_height" -v s="$2" '
+        function off(a, b) { return a > b + 2 || a < b - 2 }
+        BEGIN { exit off(w, rw * s) || off(h, rh * s) }' ||
+        fail "the $1 at scale $2 is ${width}x$height, against ${reference_width}x$reference_height at scale 1"
+    echo "ok: the $1 at scale $2 is ${width}x$height, at scale 1 ${reference_width}x$reference_height"
+}
+
 # Moves the window by the window manager's keyboard move, as a person does: openbox's window
 # menu (Alt+Space), its Move, the arrow keys (8 screen pixels a press), and Return.
 move_by_keyboard() { # Left|Right presses
@@ -154,11 +208,17 @@ for scales in "$1 $2" "$2 $1"; do
     sleep 0.5
     expect_whole_on 0 "moved by the desktop"
     expect_looks_started_on 0 "moved by the desktop"
+    open_popups_on 0
 
     # Moved by the window manager's keyboard, across to the right monitor.
     move_by_keyboard Right $((MONITOR_WIDTH / 8))
     expect_whole_on $MONITOR_WIDTH "moved by the window manager's keyboard"
     expect_looks_started_on $MONITOR_WIDTH "moved by the window manager's keyboard"
+    open_popups_on $MONITOR_WIDTH
+    grown_scale=$LEFT_SCALE
+    [ "$grown_scale" != 1 ] || grown_scale=$RIGHT_SCALE
+    expect_popup_grown menu "$grown_scale"
+    expect_popup_grown tooltip "$grown_scale"
 
     # The two monitors change places under the window, and back: it is on the other one, then
     # on its own again.
