@@ -160,8 +160,8 @@ expect_popup_grown() { # name scale
     awk -v w="$width" -v h="$height" -v rw="$reference_width" -v rh="$reference_height" -v s="$2" '
         function off(a, b) { return a > b + 2 || a < b - 2 }
         BEGIN { exit off(w, rw * s) || off(h, rh * s) }' ||
-        fail "the $1 at scale $2 is ${width}x$height, against ${reference_width}x$reference_height at scale 1"
-    echo "ok: the $1 at scale $2 is ${width}x$height, at scale 1 ${reference_width}x$reference_height"
+        fail "the $1 at scale $2 is ${width}x$height, at 1 ${reference_width}x$reference_height"
+    echo "ok: the $1 at scale $2 is ${width}x$height, at 1 ${reference_width}x$reference_height"
 }
 
 # Moves the window by the window manager's keyboard move, as a person does: openbox's window
