@@ -28,7 +28,20 @@ expect_drawn_at() { # scale buffers-before
     expect_eq "${WIDTH}x$HEIGHT" "244x208" "window size at scale $1, in layout pixels"
 }
 
+# Waits for the program to see the pointer over its window: a slow program (as under the
+# sanitizers) may still be making its own pointer object when the first drag's press comes, and
+# miss it.
+pointer_entered() {
+    for _ in $(seq 100); do
+        grep -q 'wl_pointer@[0-9]*\.enter(' "$WORK/app.log" && return 0
+        sleep 0.1
+    done
+    fail "the pointer did not enter the window"
+}
+
 start_app
+point_at 120 170
+pointer_entered
 expect_window_size 244 208 "started on HEADLESS-1"
 snapshot
 cp "$SHOT" "$WORK/home/started.png"
