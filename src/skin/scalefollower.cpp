@@ -63,13 +63,16 @@ void ScaleFollower::watchScreen(QScreen *screen)
 }
 
 // Under X11 Qt finds a window's screen anew only when the window moves, and a window that stays
-// where it is while the monitors are rearranged under it would keep the old one's scale.
+// where it is while the monitors are rearranged under it would keep the old one's scale. A
+// Wayland window knows nothing of where it is, and the compositor tells it its outputs itself.
 void ScaleFollower::followLayout()
 {
     QWindow *window = m_window->windowHandle();
     if (!window || !window->isVisible())
         return;
-    QScreen *under = QGuiApplication::screenAt(window->geometry().center());
+    const bool placedByItself = QGuiApplication::platformName() == QLatin1String("xcb");
+    QScreen *under =
+        placedByItself ? QGuiApplication::screenAt(window->geometry().center()) : nullptr;
     if (under && under != window->screen())
         window->setScreen(under);
     else
