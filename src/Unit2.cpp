@@ -58,12 +58,23 @@ TForm2::~TForm2()
         Form2 = nullptr;
 }
 
-// The first showing covers the main window; later ones keep wherever the window was put. The
-// addresses are laid out then too, not at start-up, when this window is not needed yet.
+// The first showing covers the main window; later ones keep wherever the window was put. It is
+// placed before its native window is made, which happens before the show event: made where it
+// will show, it is made on that monitor and at its scale. Placed only in the show event, it is
+// made on the monitor under its top left corner and moved to another scale before it is mapped,
+// and it maps at the screen's corner at the old scale's size.
+void TForm2::setVisible(bool visible)
+{
+    if (visible && !m_shownBefore)
+        Windows::placeCentred(this, parentWidget()->geometry());
+    QDialog::setVisible(visible);
+}
+
+// The addresses are laid out at the first showing, not at start-up, when this window is not
+// needed yet.
 void TForm2::showEvent(QShowEvent *event)
 {
     if (!m_shownBefore) {
-        Windows::placeCentred(this, parentWidget()->geometry());
         showAddress(ui->EmailText, BrowseURL2.url().path());
         showAddress(ui->SiteText, BrowseURL1.url().host());
         m_shownBefore = true;

@@ -24,6 +24,7 @@ class TForm2 : public QDialog
 public:
     explicit TForm2(QWidget *parent = nullptr);
     ~TForm2() override;
+    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent *event) override;

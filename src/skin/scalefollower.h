@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QSize>
 
 class QScreen;
@@ -21,8 +20,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void changeScreen(QScreen *screen);
     void watchScreen(QScreen *screen);
+    void followLayout();
     void fitScreen();
     void screenGone();
     void keepOnScreen();
@@ -30,7 +29,7 @@ private:
 
     QWidget *m_window;
     QSize m_size;
-    QPointer<QScreen> m_screen;
     qreal m_scale = 0;
+    bool m_followingScreen = false;
     bool m_screenGone = false;
 };

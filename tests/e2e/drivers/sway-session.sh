@@ -108,17 +108,24 @@ make_blank_cursor_theme() {
     done
 }
 
-# Starts sway with one 1280 x 1024 output, no bar, no X server and a clear pointer.
+# Starts sway with one 1280 x 1024 output, no bar, no X server and a clear pointer. A test that
+# sets SECOND_OUTPUT, sway's settings of a second output (such as "position 1280 0 scale 2"),
+# has HEADLESS-2 too, also 1280 x 1024.
 start_sway() {
+    local outputs=1
     make_blank_cursor_theme
     cat >"$WORK/sway.conf" <<CONF
-output HEADLESS-1 resolution 1280x1024
+output HEADLESS-1 resolution 1280x1024 position 0 0
 seat seat0 xcursor_theme blank 24
 xwayland disable
 swaynag_command -
 CONF
-    "${AS_USER[@]}" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
-        sway --config "$WORK/sway.conf" >"$WORK/sway.log" 2>&1 &
+    if [ -n "${SECOND_OUTPUT:-}" ]; then
+        outputs=2
+        echo "output HEADLESS-2 resolution 1280x1024 $SECOND_OUTPUT" >>"$WORK/sway.conf"
+    fi
+    "${AS_USER[@]}" WLR_BACKENDS=headless WLR_HEADLESS_OUTPUTS=$outputs WLR_LIBINPUT_NO_DEVICES=1 \
+        WLR_RENDERER=pixman sway --config "$WORK/sway.conf" >"$WORK/sway.log" 2>&1 &
     SWAY_PID=$!
     for _ in $(seq 100); do
         as_user swaymsg -t get_version >/dev/null 2>&1 && break

@@ -130,10 +130,11 @@ expect_program_window() {
 }
 
 # Starts the virtual pointer, a device that stays until stop_pointer; its absolute positions
-# are in the layout's logical pixels.
+# are in the layout's logical pixels, over every output.
 start_pointer() {
     local size
-    size=$(as_user swaymsg -t get_outputs | jq -r '.[0].rect | "\(.width) \(.height)"')
+    size=$(as_user swaymsg -t get_outputs |
+        jq -r 'map(.rect) | "\(map(.x + .width) | max) \(map(.y + .height) | max)"')
     # shellcheck disable=SC2086 # the two numbers of the size
     coproc POINTER { exec "${AS_USER[@]}" "$WORK/virtual-pointer" $size 2>>"$WORK/pointer.log"; }
     # Kept apart: bash forgets a coprocess's variables when it ends.
