@@ -9,6 +9,7 @@
 #   PATTERN is tests/pick's pattern program. Runs in two-monitors-session.sh: DUMMY0 and DUMMY1,
 #   each 1024 x 768, side by side.
 source "$(dirname "$0")/../drivers/x11.sh"
+source "$(dirname "$0")/pick-common.sh"
 PATTERN=$1
 IFS=: read -r LEFT_SCALE RIGHT_SCALE <<<"$2"
 export QT_SCREEN_SCALE_FACTORS="DUMMY0=$LEFT_SCALE;DUMMY1=$RIGHT_SCALE"
@@ -40,12 +41,8 @@ hide_pattern() {
     PATTERN_PID=
 }
 
-pattern_code() { # x y
-    if [ "$1" -lt "$MONITOR_WIDTH" ]; then
-        (( ($1 + $2) % 2 == 0 )) && echo 123456 || echo EDCBA9
-    else
-        printf '%02X%02X%02X\n' $(($1 & 255)) $(($2 & 255)) $(((($1 >> 8) << 4) | ($2 >> 8)))
-    fi
+pattern_code_at() { # x y
+    pattern_code "$1" "$2" $((2 * MONITOR_WIDTH))
 }
 
 # Starts one pick from the command line and waits for its loupe.
@@ -53,24 +50,6 @@ start_pick() {
     "$APP" --pick --print >"$work/out" &
     PICK_PID=$!
     wait_for_loupe
-}
-
-# Waits for the pick to end; sets PICKED to its exit status and the code it printed.
-finish_pick() {
-    local status=0
-    timeout 10 tail --pid="$PICK_PID" -f /dev/null || fail "the pick did not end"
-    wait "$PICK_PID" || status=$?
-    PICK_PID=
-    PICKED=$status:$(cat "$work/out")
-}
-
-pick_by_mouse() { # x y
-    start_pick
-    xdotool mousemove "$1" "$2"
-    sleep 0.1
-    xdotool click 1
-    finish_pick
-    expect_eq "$PICKED" "0:$(pattern_code "$1" "$2")" "click at $1,$2"
 }
 
 # From x,y, the keys and then Enter take the pixel at x+dx,y.
@@ -81,7 +60,7 @@ pick_by_keys() { # x y dx keys...
     start_pick
     xdotool key --delay 30 "$@" Return
     finish_pick
-    expect_eq "$PICKED" "0:$(pattern_code $((x + dx)) "$y")" "from $x,$y keys $* then Enter"
+    expect_eq "$PICK_STATUS:$PICKED" "0:$(pattern_code_at $((x + dx)) "$y")" "from $x,$y keys $* then Enter"
 }
 
 # The loupe, read into LOUPE_X, LOUPE_Y, LOUPE_WIDTH and LOUPE_HEIGHT.
@@ -189,7 +168,7 @@ expect_loupe 1030 760 "$MONITOR_WIDTH" $((2 * MONITOR_WIDTH)) "$RIGHT_SCALE" +x-
 expect_loupe 2040 5 "$MONITOR_WIDTH" $((2 * MONITOR_WIDTH)) "$RIGHT_SCALE" -x+y
 xdotool key Escape
 finish_pick
-expect_eq "$PICKED" "1:" "Escape cancels"
+expect_eq "$PICK_STATUS:$PICKED" "1:" "Escape cancels"
 hide_pattern
 
 # The frame shows on grey and on black, on each monitor.
@@ -211,7 +190,7 @@ xsetroot -solid '#CC4400'
 expect_loupe_shows "204,68,0" "the loupe after the root under the still pointer became CC4400"
 xdotool key Return
 finish_pick
-expect_eq "$PICKED" "0:CC4400" "Enter after the root changed under the still pointer"
+expect_eq "$PICK_STATUS:$PICKED" "0:CC4400" "Enter after the root changed under the still pointer"
 
 # The layout changes while the program runs and during its picks: it starts on the left monitor
 # alone, the right one is added during a pick, changes its mode before the next, and is turned

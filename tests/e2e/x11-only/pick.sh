@@ -7,6 +7,7 @@
 #   PATTERN is tests/pick's pattern program; PICK-COMMAND picks once, prints the six-digit code
 #   and exits 0, or prints nothing and exits 1 on a cancel.
 source "$(dirname "$0")/../drivers/x11.sh"
+source "$(dirname "$0")/pick-common.sh"
 PATTERN=$1
 PICK_SCALE=$2
 shift 2
@@ -27,17 +28,11 @@ read -r SCREEN_WIDTH SCREEN_HEIGHT < <(xdotool getdisplaygeometry)
 HALF=$((SCREEN_WIDTH / 2))
 
 # The pattern's pixel at a point, as a six-digit code and as "r,g,b".
-pattern_code() { # x y
-    if [ "$1" -lt "$HALF" ]; then
-        (( ($1 + $2) % 2 == 0 )) && echo 123456 || echo EDCBA9
-    else
-        printf '%02X%02X%02X\n' $(($1 & 255)) $(($2 & 255)) $(((($1 >> 8) << 4) | ($2 >> 8)))
-    fi
+pattern_code_at() { # x y
+    pattern_code "$1" "$2" "$SCREEN_WIDTH"
 }
 pattern_rgb() { # x y
-    local code
-    code=$(pattern_code "$1" "$2")
-    echo "$((16#${code:0:2})),$((16#${code:2:2})),$((16#${code:4:2}))"
+    code_channels "$(pattern_code_at "$1" "$2")" ,
 }
 
 # Starts one pick and waits for its loupe; sets LOUPE.
@@ -47,27 +42,6 @@ start_pick() {
     wait_for_loupe
 }
 
-# Waits for the pick to end; sets PICK_STATUS and PICKED.
-finish_pick() {
-    for _ in $(seq 100); do
-        kill -0 "$PICK_PID" 2>/dev/null || break
-        sleep 0.1
-    done
-    PICK_STATUS=0
-    wait "$PICK_PID" || PICK_STATUS=$?
-    PICK_PID=
-    PICKED=$(cat "$work/out")
-}
-
-pick_by_mouse() { # x y
-    start_pick
-    xdotool mousemove "$1" "$2"
-    sleep 0.1
-    xdotool click 1
-    finish_pick
-    expect_eq "$PICK_STATUS:$PICKED" "0:$(pattern_code "$1" "$2")" "click at $1,$2"
-}
-
 pick_by_keys() { # x y keys... (the pixel then taken is given as EXPECT_X, EXPECT_Y)
     local x=$1 y=$2
     shift 2
@@ -75,7 +49,7 @@ pick_by_keys() { # x y keys... (the pixel then taken is given as EXPECT_X, EXPEC
     start_pick
     xdotool key --delay 30 "$@" Return
     finish_pick
-    expect_eq "$PICK_STATUS:$PICKED" "0:$(pattern_code "$EXPECT_X" "$EXPECT_Y")" \
+    expect_eq "$PICK_STATUS:$PICKED" "0:$(pattern_code_at "$EXPECT_X" "$EXPECT_Y")" \
         "from $x,$y keys $* then Enter"
 }
 

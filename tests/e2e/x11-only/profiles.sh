@@ -9,6 +9,7 @@
 # Runs in two-monitors-session.sh: DUMMY0 (primary, the first) and DUMMY1 on its right, each
 # 1024 x 768.
 source "$(dirname "$0")/../drivers/x11.sh"
+source "$(dirname "$0")/pick-common.sh"
 PATTERN=$1
 SETPROFILE=$2
 PROFILES=/usr/share/color/icc/colord
@@ -43,12 +44,7 @@ sleep 0.3
 
 # The pattern's pixel at a screen point, as "r g b": its positions are each monitor's own.
 pattern_rgb() { # x y
-    local x=$(($1 % MONITOR_WIDTH)) y=$2
-    if [ "$x" -lt $((MONITOR_WIDTH / 2)) ]; then
-        (((x + y) % 2 == 0)) && echo "18 52 86" || echo "237 203 169"
-    else
-        echo "$((x & 255)) $((y & 255)) $((((x >> 8) << 4) | (y >> 8)))"
-    fi
+    code_channels "$(pattern_code $(($1 % MONITOR_WIDTH)) "$2" "$MONITOR_WIDTH")"
 }
 code_of() { # r g b
     printf '%02X%02X%02X\n' "$1" "$2" "$3"
