@@ -10,7 +10,7 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 rounds=${2:-25}
 program=${3:-$build/src/tintora}
-manager=$build/tests/clipboard/clipboardmanager
+manager=$build/tests/tools/clipboard/clipboardmanager
 [ "${IN_X_SESSION:-}" ] || exec env IN_X_SESSION=1 "$(dirname "$0")/../scripts/with-x-session.sh" "$0" "$@"
 
 results=$(mktemp -d)

@@ -17,7 +17,7 @@ fi
 
 export TINTORA=$program
 export TINTORA_IMAGECHECK
-TINTORA_IMAGECHECK=$(realpath -m "${1:-$root/build}/tests/imagecheck/imagecheck")
+TINTORA_IMAGECHECK=$(realpath -m "${1:-$root/build}/tests/tools/imagecheck/imagecheck")
 source "$root/tests/e2e/drivers/x11.sh"
 out=$root/docs/screenshots
 mkdir -p "$out"

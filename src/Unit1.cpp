@@ -5,10 +5,12 @@
 #include "buildsettings.h"
 #include "controls/colourmenu.h"
 #include "core/colourdescription.h"
+#include "core/fieldtext.h"
 #include "core/qtcolour.h"
+#include "desktop/colourtransfer.h"
 #include "picking/colourpicker.h"
-#include "services/colourtransfer.h"
 #include "shell/windows.h"
+#include "skin/picturebutton.h"
 #include "skin/windowskin.h"
 
 #include <QAccessible>
@@ -17,6 +19,7 @@
 #include <QDragEnterEvent>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QSignalBlocker>
 #include <QToolTip>
 
 TForm1::TForm1(QWidget *parent)
@@ -24,10 +27,11 @@ TForm1::TForm1(QWidget *parent)
       BrowseURL1(QUrl(QString::fromLatin1(BuildSettings::siteUrl)))
 {
     ui->setupUi(this);
-    m_closeButton = std::make_unique<PictureButton>(ui->Image2, ui->Image3, Skin::Glyph::Close);
-    m_minimiseButton =
-        std::make_unique<PictureButton>(ui->Image4, ui->Image5, Skin::Glyph::Minimise);
-    m_aboutButton = std::make_unique<PictureButton>(ui->Image6, ui->Image7, Skin::Glyph::About);
+    // The layout starts with a colour shown everywhere already.
+    m_colour = {ui->SpinEdit1->value(), ui->SpinEdit2->value(), ui->SpinEdit3->value()};
+    new PictureButton(ui->Image2, ui->Image3, Skin::Glyph::Close);
+    new PictureButton(ui->Image4, ui->Image5, Skin::Glyph::Minimise);
+    new PictureButton(ui->Image6, ui->Image7, Skin::Glyph::About);
     connectConverter();
     connectSkin();
     connectColourTransfer();
@@ -35,20 +39,20 @@ TForm1::TForm1(QWidget *parent)
     ui->Label4->setAccessibleName(BrowseURL1.title());
     ui->SpinEdit1->setFocus();
     FormCreate();
+    m_aboutWindow = new TForm2(this);
 }
 
 TForm1::~TForm1() = default;
 
 Colour::Rgb TForm1::colour() const
 {
-    return {ui->SpinEdit1->value(), ui->SpinEdit2->value(), ui->SpinEdit3->value()};
+    return m_colour;
 }
 
 void TForm1::setColour(const Colour::Rgb &colour)
 {
-    ui->SpinEdit1->setValue(colour.red);
-    ui->SpinEdit2->setValue(colour.green);
-    ui->SpinEdit3->setValue(colour.blue);
+    m_colour = colour;
+    showColour();
 }
 
 // The colour shown at the end is kept with the recent ones.
@@ -105,21 +109,12 @@ void TForm1::connectConverter()
 
 void TForm1::connectSkin()
 {
-    connect(ui->Image1, &MouseLabel::mouseDown, this, &TForm1::Image1MouseDown);
-    connect(ui->Label1, &MouseLabel::mouseDown, this, &TForm1::Label1MouseDown);
-    connect(ui->Label2, &MouseLabel::mouseDown, this, &TForm1::Label2MouseDown);
-    connect(ui->Label3, &MouseLabel::mouseDown, this, &TForm1::Label3MouseDown);
-    connect(ui->Label7, &MouseLabel::mouseDown, this, &TForm1::Label7MouseDown);
-    connect(ui->Panel1, &MouseLabel::mouseDown, this, &TForm1::Panel1MouseDown);
-
-    connect(ui->Image2, &MouseLabel::mouseDown, this, &TForm1::Image2MouseDown);
-    connect(ui->Image2, &MouseLabel::mouseUp, this, &TForm1::Image2MouseUp);
+    const QList<MouseLabel *> surfaces{ui->Image1, ui->Label1, ui->Label2,
+                                       ui->Label3, ui->Label7, ui->Panel1};
+    for (MouseLabel *surface : surfaces)
+        m_drag.watch(surface);
     connect(ui->Image2, &MouseLabel::clicked, this, &TForm1::Image2Click);
-    connect(ui->Image4, &MouseLabel::mouseDown, this, &TForm1::Image4MouseDown);
-    connect(ui->Image4, &MouseLabel::mouseUp, this, &TForm1::Image4MouseUp);
     connect(ui->Image4, &MouseLabel::clicked, this, &TForm1::Image4Click);
-    connect(ui->Image6, &MouseLabel::mouseDown, this, &TForm1::Image6MouseDown);
-    connect(ui->Image6, &MouseLabel::mouseUp, this, &TForm1::Image6MouseUp);
     connect(ui->Image6, &MouseLabel::clicked, this, &TForm1::Image6Click);
     connect(ui->Label4, &MouseLabel::clicked, this, &TForm1::Label4Click);
 }
@@ -176,17 +171,17 @@ void TForm1::FormCreate()
 
 void TForm1::SpinEdit1Change()
 {
-    updateChannel(ui->SpinEdit1, ui->TrackBar1);
+    takeChannel(&Colour::Rgb::red, ui->SpinEdit1);
 }
 
 void TForm1::SpinEdit2Change()
 {
-    updateChannel(ui->SpinEdit2, ui->TrackBar2);
+    takeChannel(&Colour::Rgb::green, ui->SpinEdit2);
 }
 
 void TForm1::SpinEdit3Change()
 {
-    updateChannel(ui->SpinEdit3, ui->TrackBar3);
+    takeChannel(&Colour::Rgb::blue, ui->SpinEdit3);
 }
 
 void TForm1::SpinEdit1Click()
@@ -206,17 +201,17 @@ void TForm1::SpinEdit3Click()
 
 void TForm1::TrackBar1Change()
 {
-    ui->SpinEdit1->setValue(ui->TrackBar1->value());
+    takeChannel(&Colour::Rgb::red, ui->TrackBar1);
 }
 
 void TForm1::TrackBar2Change()
 {
-    ui->SpinEdit2->setValue(ui->TrackBar2->value());
+    takeChannel(&Colour::Rgb::green, ui->TrackBar2);
 }
 
 void TForm1::TrackBar3Change()
 {
-    ui->SpinEdit3->setValue(ui->TrackBar3->value());
+    takeChannel(&Colour::Rgb::blue, ui->TrackBar3);
 }
 
 void TForm1::Edit1Click()
@@ -224,59 +219,9 @@ void TForm1::Edit1Click()
     ui->Edit1->selectAll();
 }
 
-void TForm1::Image1MouseDown(QMouseEvent *event)
-{
-    m_drag.start(ui->Image1, event);
-}
-
-void TForm1::Label1MouseDown(QMouseEvent *event)
-{
-    m_drag.start(ui->Label1, event);
-}
-
-void TForm1::Label2MouseDown(QMouseEvent *event)
-{
-    m_drag.start(ui->Label2, event);
-}
-
-void TForm1::Label3MouseDown(QMouseEvent *event)
-{
-    m_drag.start(ui->Label3, event);
-}
-
-void TForm1::Label7MouseDown(QMouseEvent *event)
-{
-    m_drag.start(ui->Label7, event);
-}
-
-void TForm1::Panel1MouseDown(QMouseEvent *event)
-{
-    m_drag.start(ui->Panel1, event);
-}
-
-void TForm1::Image2MouseDown()
-{
-    m_closeButton->press();
-}
-
-void TForm1::Image2MouseUp()
-{
-    m_closeButton->release();
-}
-
 void TForm1::Image2Click()
 {
     close();
-}
-
-void TForm1::Image4MouseDown()
-{
-    m_minimiseButton->press();
-}
-
-void TForm1::Image4MouseUp()
-{
-    m_minimiseButton->release();
 }
 
 void TForm1::Image4Click()
@@ -284,19 +229,9 @@ void TForm1::Image4Click()
     Windows::minimiseAll();
 }
 
-void TForm1::Image6MouseDown()
-{
-    m_aboutButton->press();
-}
-
-void TForm1::Image6MouseUp()
-{
-    m_aboutButton->release();
-}
-
 void TForm1::Image6Click()
 {
-    Form2->exec();
+    m_aboutWindow->exec();
 }
 
 void TForm1::Label4Click()
@@ -367,24 +302,44 @@ void TForm1::ColourMenuKey()
     ColourMenuPopup(anchor->mapToGlobal(QPoint(0, anchor->height())));
 }
 
-// Each step reads the fields afresh: a write below may change a field again, through the
-// nested notifications of the field and its slider, before the next step runs.
-void TForm1::updateChannel(SpinEdit *field, TrackBar *slider)
+// A typed value that leaves the channel as it was, and needs no clamping, keeps the text as
+// typed ("05" after 5, or nothing for 0); anything else shows the number.
+void TForm1::takeChannel(int Colour::Rgb::*channel, const SpinEdit *field)
 {
-    if (field->value() > field->maxValue())
-        field->setValue(field->maxValue());
-    if (field->value() < field->minValue())
-        field->setValue(field->minValue());
+    const int typed = field->value();
+    const int value = FieldText::clampValue(typed, field->minValue(), field->maxValue());
+    const bool keepText = value == typed && value == m_colour.*channel;
+    m_colour.*channel = value;
+    showColour(keepText ? field : nullptr);
+}
 
-    ui->Edit1->setText(QString::fromStdString(Colour::webCode(colour())));
-    slider->setValue(field->value());
+void TForm1::takeChannel(int Colour::Rgb::*channel, const TrackBar *slider)
+{
+    m_colour.*channel = slider->value();
+    showColour();
+}
 
+// Shows the window's colour in every control, once: what is written here notifies nothing back.
+void TForm1::showColour(const SpinEdit *typedIn)
+{
+    const auto showChannel = [typedIn](SpinEdit *field, TrackBar *slider, int value) {
+        const QSignalBlocker fieldQuiet(field);
+        const QSignalBlocker sliderQuiet(slider);
+        if (field != typedIn)
+            field->setValue(value);
+        slider->setValue(value);
+    };
+    showChannel(ui->SpinEdit1, ui->TrackBar1, m_colour.red);
+    showChannel(ui->SpinEdit2, ui->TrackBar2, m_colour.green);
+    showChannel(ui->SpinEdit3, ui->TrackBar3, m_colour.blue);
+
+    ui->Edit1->setText(QString::fromStdString(Colour::webCode(m_colour)));
     QPalette swatch = ui->Panel1->palette();
-    swatch.setColor(QPalette::Window, Colour::toQColor(colour()));
+    swatch.setColor(QPalette::Window, Colour::toQColor(m_colour));
     ui->Panel1->setPalette(swatch);
 
     // A screen reader tabbing to the code hears the colour's name too; worked out only while
     // one is listening.
     if (QAccessible::isActive())
-        ui->Edit1->setAccessibleDescription(QString::fromStdString(Colour::description(colour())));
+        ui->Edit1->setAccessibleDescription(QString::fromStdString(Colour::description(m_colour)));
 }

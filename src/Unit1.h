@@ -1,9 +1,8 @@
 #pragma once
 
 #include "core/colour.h"
-#include "services/recentcolours.h"
+#include "desktop/recentcolours.h"
 #include "skin/contextclick.h"
-#include "skin/picturebutton.h"
 #include "skin/urlaction.h"
 #include "skin/windowdrag.h"
 
@@ -13,8 +12,8 @@
 
 class ColourMenu;
 class ColourPicker;
-class QMouseEvent;
 class SpinEdit;
+class TForm2;
 class TrackBar;
 
 namespace Ui {
@@ -32,8 +31,8 @@ public:
     ~TForm1() override;
 
     Colour::Rgb colour() const;
-    // Writes the colour into the three fields, as if typed there: all that follows a typed
-    // value follows.
+    // Makes the colour the window's own and shows it everywhere: every input, from a field, a
+    // slider, a paste, a drop, a pick or the recent colours, ends here.
     void setColour(const Colour::Rgb &colour);
     // Takes the colour from the screen; it is set when taken, and nothing changes on a cancel.
     void PickColour();
@@ -62,21 +61,8 @@ private:
     void TrackBar3Change();
     void Edit1Click();
 
-    void Image1MouseDown(QMouseEvent *event);
-    void Label1MouseDown(QMouseEvent *event);
-    void Label2MouseDown(QMouseEvent *event);
-    void Label3MouseDown(QMouseEvent *event);
-    void Label7MouseDown(QMouseEvent *event);
-    void Panel1MouseDown(QMouseEvent *event);
-
-    void Image2MouseDown();
-    void Image2MouseUp();
     void Image2Click();
-    void Image4MouseDown();
-    void Image4MouseUp();
     void Image4Click();
-    void Image6MouseDown();
-    void Image6MouseUp();
     void Image6Click();
     void Label4Click();
 
@@ -89,16 +75,17 @@ private:
     void ColourMenuPopup(const QPoint &globalPosition);
     void ColourMenuKey();
 
-    void updateChannel(SpinEdit *field, TrackBar *slider);
+    void takeChannel(int Colour::Rgb::*channel, const SpinEdit *field);
+    void takeChannel(int Colour::Rgb::*channel, const TrackBar *slider);
+    void showColour(const SpinEdit *typedIn = nullptr);
 
     std::unique_ptr<Ui::TForm1> ui;
-    std::unique_ptr<PictureButton> m_closeButton;
-    std::unique_ptr<PictureButton> m_minimiseButton;
-    std::unique_ptr<PictureButton> m_aboutButton;
+    Colour::Rgb m_colour;
     WindowDrag m_drag{this};
     ContextClick m_contextClick{this};
     ColourMenu *m_colourMenu;
     ColourPicker *m_picker = nullptr;
     RecentColours m_recent;
     UrlAction BrowseURL1;
+    TForm2 *m_aboutWindow;
 };

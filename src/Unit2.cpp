@@ -3,9 +3,8 @@
 
 #include "buildsettings.h"
 #include "shell/windows.h"
+#include "skin/picturebutton.h"
 #include "skin/windowskin.h"
-
-TForm2 *Form2 = nullptr;
 
 namespace {
 
@@ -31,16 +30,11 @@ TForm2::TForm2(QWidget *parent)
       BrowseURL2(mailtoUrl(QString::fromLatin1(BuildSettings::authorEmail)))
 {
     ui->setupUi(this);
-    m_closeButton = std::make_unique<PictureButton>(ui->Image2, ui->Image3, Skin::Glyph::Close);
-    m_minimiseButton =
-        std::make_unique<PictureButton>(ui->Image4, ui->Image5, Skin::Glyph::Minimise);
+    new PictureButton(ui->Image2, ui->Image3, Skin::Glyph::Close);
+    new PictureButton(ui->Image4, ui->Image5, Skin::Glyph::Minimise);
 
-    connect(ui->Image1, &MouseLabel::mouseDown, this, &TForm2::Image1MouseDown);
-    connect(ui->Image2, &MouseLabel::mouseDown, this, &TForm2::Image2MouseDown);
-    connect(ui->Image2, &MouseLabel::mouseUp, this, &TForm2::Image2MouseUp);
+    m_drag.watch(ui->Image1);
     connect(ui->Image2, &MouseLabel::clicked, this, &TForm2::Image2Click);
-    connect(ui->Image4, &MouseLabel::mouseDown, this, &TForm2::Image4MouseDown);
-    connect(ui->Image4, &MouseLabel::mouseUp, this, &TForm2::Image4MouseUp);
     connect(ui->Image4, &MouseLabel::clicked, this, &TForm2::Image4Click);
     connect(ui->Label1, &MouseLabel::clicked, this, &TForm2::Label1Click);
     connect(ui->Label2, &MouseLabel::clicked, this, &TForm2::Label2Click);
@@ -49,14 +43,9 @@ TForm2::TForm2(QWidget *parent)
     ui->Label2->setAccessibleName(BrowseURL1.title());
     ui->Label4->setAccessibleName(BrowseURL1.title());
     FormCreate();
-    Form2 = this;
 }
 
-TForm2::~TForm2()
-{
-    if (Form2 == this)
-        Form2 = nullptr;
-}
+TForm2::~TForm2() = default;
 
 // The first showing covers the main window; later ones keep wherever the window was put. It is
 // placed before its native window is made, which happens before the show event: made where it
@@ -89,34 +78,9 @@ void TForm2::FormCreate()
     Skin::dressWindow(this);
 }
 
-void TForm2::Image1MouseDown(QMouseEvent *event)
-{
-    m_drag.start(ui->Image1, event);
-}
-
-void TForm2::Image2MouseDown()
-{
-    m_closeButton->press();
-}
-
-void TForm2::Image2MouseUp()
-{
-    m_closeButton->release();
-}
-
 void TForm2::Image2Click()
 {
     reject();
-}
-
-void TForm2::Image4MouseDown()
-{
-    m_minimiseButton->press();
-}
-
-void TForm2::Image4MouseUp()
-{
-    m_minimiseButton->release();
 }
 
 void TForm2::Image4Click()

@@ -1,11 +1,10 @@
 #include "Unit1.h"
-#include "Unit2.h"
+#include "commandline/commandline.h"
+#include "commandline/displayconnection.h"
+#include "commandline/scriptoutput.h"
+#include "commandline/standardoutput.h"
+#include "desktop/clipboardkeeper.h"
 #include "picking/colourpicker.h"
-#include "services/clipboardkeeper.h"
-#include "services/commandline.h"
-#include "services/displayconnection.h"
-#include "services/scriptoutput.h"
-#include "services/standardoutput.h"
 #include "shell/startup.h"
 #include "shell/windows.h"
 #include "skin/windowfont.h"
@@ -18,10 +17,22 @@
 int main(int argc, char *argv[])
 {
     StandardOutput::holdIfClosed();
-    const std::variant<CommandLine::Options, int> request = CommandLine::read(argc, argv);
-    if (const int *exitStatus = std::get_if<int>(&request))
-        return *exitStatus;
-    const CommandLine::Options &options = std::get<CommandLine::Options>(request);
+    const CommandLine::Request request = CommandLine::read(argc, argv);
+    const CommandLine::Options &options = request.options;
+    switch (request.action) {
+    case CommandLine::Action::Refuse:
+        return 2;
+    case CommandLine::Action::WriteText:
+        return StandardOutput::write(request.text) ? 0 : 1;
+    case CommandLine::Action::PrintRecent:
+        return ScriptOutput::printRecent(options.format);
+    case CommandLine::Action::Convert:
+        return ScriptOutput::convert(request.text, options.format);
+    case CommandLine::Action::ConvertLines:
+        return ScriptOutput::convertLines(options.format);
+    case CommandLine::Action::StartWindow:
+        break;
+    }
 
     // Qt reads the root window's colour profile for its screens and warns of one it cannot read,
     // once a screen; picking reads the monitors' profiles itself and says so in one line.
@@ -41,7 +52,6 @@ int main(int argc, char *argv[])
     const QFont desktopFont = QApplication::font();
     QApplication::setFont(Skin::windowFont().resolve(desktopFont));
     TForm1 form1;
-    const TForm2 form2(&form1);
     QApplication::setFont(desktopFont);
     if (options.colour)
         form1.setColour(*options.colour);

@@ -21,18 +21,13 @@ public:
     }
 };
 
-QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
+} // namespace
+
+QAccessibleInterface *accessibleInterface(const QString &className, QObject *object)
 {
     if (className == QLatin1String("Swatch"))
         return new SwatchInterface(static_cast<Swatch *>(object));
     return nullptr;
-}
-
-} // namespace
-
-void installAccessibility()
-{
-    QAccessible::installFactory(interfaceFor);
 }
 
 } // namespace Controls

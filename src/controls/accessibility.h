@@ -1,8 +1,13 @@
 #pragma once
 
+class QAccessibleInterface;
+class QObject;
+class QString;
+
 namespace Controls {
 
-// How assistive technology sees the swatch: as text described by the colour it shows.
-void installAccessibility();
+// How assistive technology sees the swatch: as text described by the colour it shows. None
+// for any other class.
+QAccessibleInterface *accessibleInterface(const QString &className, QObject *object);
 
 } // namespace Controls

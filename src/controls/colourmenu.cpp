@@ -3,7 +3,7 @@
 #include "core/colourdescription.h"
 #include "core/colourtext.h"
 #include "core/qtcolour.h"
-#include "services/colourtransfer.h"
+#include "desktop/colourtransfer.h"
 
 #include <QMenu>
 #include <QPainter>

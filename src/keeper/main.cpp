@@ -7,20 +7,13 @@
 // TINTORA starts it as it ends, in a session of its own. Its standard output closes once the
 // text is on the clipboard (TINTORA waits for that); messages go to standard error until then,
 // and nowhere afterwards, so that it holds none of its starter's output open.
-#include "keptselection.h"
-#ifdef TINTORA_KEEPER_X11
-#include "x11selection.h"
-#endif
-#ifdef TINTORA_KEEPER_WAYLAND
-#include "waylandselection.h"
-#endif
+#include "selectionloader.h"
 
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <iostream>
-#include <memory>
 #include <poll.h>
 #include <string_view>
 #include <unistd.h>
@@ -28,19 +21,6 @@
 namespace {
 
 constexpr auto lifetime = std::chrono::hours(24);
-
-std::unique_ptr<KeptSelection> selectionFor(std::string_view display)
-{
-#ifdef TINTORA_KEEPER_X11
-    if (display == "x11")
-        return std::make_unique<X11Selection>();
-#endif
-#ifdef TINTORA_KEEPER_WAYLAND
-    if (display == "wayland")
-        return std::make_unique<WaylandSelection>();
-#endif
-    return nullptr;
-}
 
 void closeOutput()
 {
@@ -68,7 +48,7 @@ void serveUntil(KeptSelection &selection, std::chrono::steady_clock::time_point 
 int main(int argc, char *argv[])
 {
     const auto deadline = std::chrono::steady_clock::now() + lifetime;
-    std::unique_ptr<KeptSelection> selection = argc == 3 ? selectionFor(argv[1]) : nullptr;
+    std::unique_ptr<KeptSelection> selection = argc == 3 ? SelectionLoader::load(argv[1]) : nullptr;
     if (!selection) {
         std::cerr << "Usage: tintora-clipboard x11|wayland TEXT (x11 and wayland as built)\n";
         return 2;

@@ -1,25 +1,7 @@
 #include "colourpicker.h"
 
-#include "portal/portalpicker.h"
-#ifdef TINTORA_X11_PICKING
-#include "x11/screenpicker.h"
-#endif
-
-#include <QGuiApplication>
-
-#ifdef TINTORA_X11_PICKING
-namespace {
-
-// Inside a Wayland session an X11 program sees only its own windows and XWayland's black
-// elsewhere: the compositor alone can read the screen there.
-bool inWaylandSession()
-{
-    return qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
-           qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
-}
-
-} // namespace
-#endif
+#include "picker.h"
+#include "pickerloader.h"
 
 bool ColourPicker::s_displayProfilesApplied = true;
 
@@ -35,16 +17,10 @@ void ColourPicker::start()
     if (m_picking)
         return;
     m_picking = true;
-#ifdef TINTORA_X11_PICKING
-    if (QGuiApplication::platformName() == QLatin1String("xcb") && !inWaylandSession()) {
-        run(new ScreenPicker(s_displayProfilesApplied, this));
-        return;
-    }
-#endif
-    run(new PortalPicker(this));
+    run(PickerLoader::load(s_displayProfilesApplied, this));
 }
 
-template <typename Picker> void ColourPicker::run(Picker *picker)
+void ColourPicker::run(Picker *picker)
 {
     const auto finish = [this, picker] {
         m_picking = false;

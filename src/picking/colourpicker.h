@@ -5,9 +5,10 @@
 #include <QObject>
 #include <QString>
 
-// Takes one colour from anywhere on the screen: on X11 by grabbing the pointer, with a loupe; on
-// Wayland, and for X11 programs inside a Wayland session, through the desktop portal. Nothing is
-// connected, grabbed or shown before start().
+class Picker;
+
+// Takes one colour from anywhere on the screen, through the back end PickerLoader chooses for
+// the session. Nothing is connected, grabbed or shown before start().
 class ColourPicker : public QObject
 {
     Q_OBJECT
@@ -31,7 +32,7 @@ signals:
     void unavailable(const QString &message);
 
 private:
-    template <typename Picker> void run(Picker *picker);
+    void run(Picker *picker);
 
     bool m_picking = false;
     static bool s_displayProfilesApplied;

@@ -1,5 +1,8 @@
 #include "accessibility.h"
 
+#include "controls/accessibility.h"
+#include "skin/accessibility.h"
+
 #include <QAccessibleWidget>
 #include <QWidget>
 
@@ -26,7 +29,9 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     if (className == QLatin1String("TForm2"))
         return new AboutWindow(static_cast<QWidget *>(object));
-    return nullptr;
+    if (QAccessibleInterface *skinPiece = Skin::accessibleInterface(className, object))
+        return skinPiece;
+    return Controls::accessibleInterface(className, object);
 }
 
 } // namespace

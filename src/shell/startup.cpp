@@ -1,10 +1,8 @@
 #include "startup.h"
 
 #include "buildsettings.h"
-#include "controls/accessibility.h"
 #include "controls/spinedittiming.h"
 #include "shell/accessibility.h"
-#include "skin/accessibility.h"
 #include "skin/pixels.h"
 #include "skin/tooltiptiming.h"
 
@@ -22,8 +20,6 @@ void setUp(QApplication &app)
     QApplication::setDesktopFileName(QString::fromLatin1(BuildSettings::desktopId));
     app.setStyle(new ToolTipTiming(new SpinEditTiming));
     Shell::installAccessibility();
-    Controls::installAccessibility();
-    Skin::installAccessibility();
 }
 
 void setIcon()

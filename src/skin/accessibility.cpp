@@ -27,7 +27,9 @@ public:
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 };
 
-QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
+} // namespace
+
+QAccessibleInterface *accessibleInterface(const QString &className, QObject *object)
 {
     if (className == QLatin1String("HotSpotLabel"))
         return new PressableLabel(static_cast<HotSpotLabel *>(object), QAccessible::Link);
@@ -35,13 +37,6 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
         static_cast<MouseLabel *>(object)->isPushButton())
         return new PressableLabel(static_cast<MouseLabel *>(object), QAccessible::Button);
     return nullptr;
-}
-
-} // namespace
-
-void installAccessibility()
-{
-    QAccessible::installFactory(interfaceFor);
 }
 
 } // namespace Skin

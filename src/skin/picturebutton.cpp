@@ -1,5 +1,7 @@
 #include "picturebutton.h"
 
+#include "mouselabel.h"
+
 #include <QLabel>
 #include <QtMath>
 
@@ -17,10 +19,12 @@ QPixmap glyphPixmap(Skin::Glyph glyph, const QColor &ink, qreal devicePixelRatio
 
 } // namespace
 
-PictureButton::PictureButton(QLabel *normal, QLabel *pressed, Skin::Glyph glyph)
+PictureButton::PictureButton(MouseLabel *normal, QLabel *pressed, Skin::Glyph glyph)
     : QObject(normal), m_normal(normal), m_pressed(pressed), m_glyph(glyph)
 {
     fitScale();
+    connect(normal, &MouseLabel::mouseDown, this, &PictureButton::press);
+    connect(normal, &MouseLabel::mouseUp, this, &PictureButton::release);
 }
 
 void PictureButton::fitScale()

@@ -1,5 +1,7 @@
 #include "windowdrag.h"
 
+#include "mouselabel.h"
+
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWidget>
@@ -18,6 +20,12 @@ bool windowManagerCanMoveWith(Qt::MouseButton button)
 } // namespace
 
 WindowDrag::WindowDrag(QWidget *window) : m_window(window) {}
+
+void WindowDrag::watch(MouseLabel *surface)
+{
+    connect(surface, &MouseLabel::mouseDown, this,
+            [this, surface](QMouseEvent *press) { start(surface, press); });
+}
 
 void WindowDrag::start(QWidget *surface, QMouseEvent *press)
 {

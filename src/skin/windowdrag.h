@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QPointer>
 
+class MouseLabel;
 class QMouseEvent;
 class QWidget;
 
@@ -17,15 +18,16 @@ class WindowDrag : public QObject
 public:
     explicit WindowDrag(QWidget *window);
 
-    // Call on a press on a drag surface. The move itself begins with the first motion while
-    // a button is still held: asked for on the press, a quick click could leave the window
-    // manager moving the window after the button is already up.
-    void start(QWidget *surface, QMouseEvent *press);
+    // Makes the surface one the window is dragged by. The move itself begins with the first
+    // motion while a button is still held after a press there: asked for on the press, a quick
+    // click could leave the window manager moving the window after the button is already up.
+    void watch(MouseLabel *surface);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void start(QWidget *surface, QMouseEvent *press);
     void follow(QMouseEvent *motion);
     void finish();
 

@@ -59,7 +59,7 @@ std::optional<Colour::Rgb> readColour(const QVariant &value)
 
 } // namespace
 
-PortalPicker::PortalPicker(QObject *parent) : QObject(parent) {}
+PortalPicker::PortalPicker(QObject *parent) : Picker(parent) {}
 
 PortalPicker::~PortalPicker()
 {

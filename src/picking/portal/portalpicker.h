@@ -1,8 +1,7 @@
 #pragma once
 
-#include "core/colour.h"
+#include "picking/picker.h"
 
-#include <QObject>
 #include <QString>
 #include <QVariantMap>
 
@@ -11,7 +10,7 @@ class QDBusPendingCallWatcher;
 // Picking through the desktop portal, where a program cannot read the screen itself: Wayland,
 // and X11 programs inside a Wayland session. The compositor shows its own picker; the answer
 // comes back as the Response signal of the request the call opens.
-class PortalPicker : public QObject
+class PortalPicker : public Picker
 {
     Q_OBJECT
 
@@ -19,12 +18,7 @@ public:
     explicit PortalPicker(QObject *parent = nullptr);
     ~PortalPicker() override;
 
-    void start();
-
-signals:
-    void picked(Colour::Rgb colour);
-    void cancelled();
-    void unavailable(const QString &message);
+    void start() override;
 
 private slots:
     void handleResponse(uint response, const QVariantMap &results);

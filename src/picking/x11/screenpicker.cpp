@@ -44,7 +44,7 @@ xcb_screen_t *defaultScreen(xcb_connection_t *connection)
 } // namespace
 
 ScreenPicker::ScreenPicker(bool applyProfiles, QObject *parent)
-    : QObject(parent), m_applyProfiles(applyProfiles)
+    : Picker(parent), m_applyProfiles(applyProfiles)
 {
     m_grabRetry.setInterval(grabRetryInterval);
     connect(&m_grabRetry, &QTimer::timeout, this, &ScreenPicker::tryGrab);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/colour.h"
+#include "picking/picker.h"
 
 #include <QAbstractNativeEventFilter>
-#include <QObject>
+
 #include <QPoint>
 #include <QTimer>
 
@@ -22,7 +22,7 @@ class ScreenPixels;
 // becomes a crosshair and a loupe follows it. The pointer is read and moved and the pixel read in
 // the screen's own pixels, through the application's xcb connection, so that every pixel is
 // reachable whatever the display scale.
-class ScreenPicker : public QObject, public QAbstractNativeEventFilter
+class ScreenPicker : public Picker, public QAbstractNativeEventFilter
 {
     Q_OBJECT
 
@@ -31,14 +31,9 @@ public:
     explicit ScreenPicker(bool applyProfiles, QObject *parent = nullptr);
     ~ScreenPicker() override;
 
-    void start();
+    void start() override;
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
-
-signals:
-    void picked(Colour::Rgb colour);
-    void cancelled();
-    void unavailable(const QString &message);
 
 private:
     void tryGrab();

@@ -2,10 +2,10 @@
 # opener, reading pictures, and the verbs both drivers build on. A driver (x11.sh, sway.sh)
 # sources it and adds the verbs that talk to its display server.
 #
-# IMAGECHECK is the tests' picture reader (tests/imagecheck), from the environment CTest sets.
+# IMAGECHECK is the tests' picture reader (tests/tools/imagecheck), from the environment CTest sets.
 
 ASSETS="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../../assets" && pwd)"
-IMAGECHECK=${TINTORA_IMAGECHECK:?the path of tests/imagecheck\'s program}
+IMAGECHECK=${TINTORA_IMAGECHECK:?the path of tests/tools/imagecheck\'s program}
 
 fail() {
     echo "FAIL: $*" >&2

@@ -1,5 +1,5 @@
 # Shared by the tests that pick through the desktop portal: Debian's real portal service, with
-# tests/portal's backend in place of a compositor's picker, on a session bus the test has
+# tests/tools/portal's backend in place of a compositor's picker, on a session bus the test has
 # started. AS_PICKER runs a program on that bus as the person picking (empty: the test itself);
 # PICK is the command that picks once and prints the code.
 #
@@ -7,7 +7,7 @@
 # start_portal start the two services; answer sets what the backend answers the next pick.
 
 PORTAL=/usr/libexec/xdg-desktop-portal
-PORTAL_FILES=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../portal" && pwd)
+PORTAL_FILES=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../tools/portal" && pwd)
 PORTAL_WORK=
 PORTAL_PID=
 BACKEND_PID=

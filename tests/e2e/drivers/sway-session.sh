@@ -66,7 +66,7 @@ AS_USER+=(env -u DISPLAY -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS -u XDG_C
 # The sanitizer build names its leak suppressions by a path the test user may not read; a copy
 # takes those of Qt's Wayland platform too.
 if [[ "${LSAN_OPTIONS:-}" =~ suppressions=([^:]*) ]]; then
-    cat "${BASH_REMATCH[1]}" "$(dirname "${BASH_SOURCE[0]}")/../../wayland/lsan.supp" \
+    cat "${BASH_REMATCH[1]}" "$(dirname "${BASH_SOURCE[0]}")/../../tools/wayland/lsan.supp" \
         >"$WORK/lsan.supp"
     export LSAN_OPTIONS=${LSAN_OPTIONS/"${BASH_REMATCH[1]}"/$WORK/lsan.supp}
 fi

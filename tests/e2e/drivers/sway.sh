@@ -1,6 +1,6 @@
 # The Wayland driver of the end-to-end tests: the real program in a private headless sway
 # (sway-session.sh sets it up), driven as a person would with a virtual keyboard (wtype) and
-# the tests' virtual pointer (tests/wayland), its clipboard read and offered with wl-clipboard,
+# the tests' virtual pointer (tests/tools/wayland), its clipboard read and offered with wl-clipboard,
 # its pixels read from grim's screenshots, and what it asked of the compositor read from its
 # Wayland log.
 #

@@ -2,11 +2,11 @@
 # Drops from other programs, dragged as a person drags: text from a Qt and a GTK text field,
 # colours from a Qt and a GTK colour button, and colour data that is no colour. TINTORA only
 # reads what is dropped, so the programs it came from keep it.
-# The other programs are the tests' Qt and GTK drag sources (tests/drop), from the environment
+# The other programs are the tests' Qt and GTK drag sources (tests/tools/drop), from the environment
 # CTest sets.
 
-DRAG_SOURCE=${TINTORA_DRAG_SOURCE:?the path of tests/drop\'s Qt drag source}
-GTK_SOURCE=${TINTORA_GTK_SOURCE:?the path of tests/drop\'s GTK drag source}
+DRAG_SOURCE=${TINTORA_DRAG_SOURCE:?the path of tests/tools/drop\'s Qt drag source}
+GTK_SOURCE=${TINTORA_GTK_SOURCE:?the path of tests/tools/drop\'s GTK drag source}
 SOURCE_TITLE='^(drag|gtk)source'
 
 set_code() { # text

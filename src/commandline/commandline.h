@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/colour.h"
+#include "core/colourforms.h"
+
+#include <optional>
+#include <string>
+
+// What the program was asked to do on its command line.
+namespace CommandLine {
+
+struct Options
+{
+    std::optional<Colour::Rgb> colour; // --color: the colour to start with
+    bool print = false;                // --print: write the code to standard output at the end
+    bool pick = false;                 // --pick: take the colour from the screen first
+    bool rawPixels = false;            // --raw-pixel: picks ignore the monitors' colour profiles
+    // --format: how --print writes the colour
+    Colour::ColourForm format{Colour::ColourForm::BuiltIn::Code};
+};
+
+// What main does with the command line.
+enum class Action {
+    StartWindow,  // the window, with the options; with --pick --print only the pick
+    WriteText,    // --help, --version: write the text and end
+    PrintRecent,  // --recent
+    Convert,      // --convert COLOUR
+    ConvertLines, // --convert -: each line of standard input
+    Refuse,       // a mistake, said already in one line: end with exit status 2
+};
+
+struct Request
+{
+    Action action = Action::StartWindow;
+    Options options;
+    std::string text; // WriteText: what to write; Convert: the colour given
+};
+
+// Reads the command line; it does nothing else but say a mistake. Needs no display.
+Request read(int argc, char *argv[]);
+
+} // namespace CommandLine

@@ -1,0 +1,37 @@
+#include "keeperloader.h"
+
+#include "keeperchoice.h"
+#ifdef TINTORA_KEEPER_X11
+#include "x11/clipboardmanager.h"
+#endif
+
+#include <QGuiApplication>
+
+#include <string>
+
+namespace KeeperLoader {
+
+const char *displayForThisSession()
+{
+    const std::string forced = qEnvironmentVariable("TINTORA_CLIPBOARD_KEEPER").toStdString();
+    if (!KeeperChoice::isKnown(forced))
+        qWarning("TINTORA_CLIPBOARD_KEEPER: no display of that name (x11, wayland or none)");
+    const std::string platform = QGuiApplication::platformName().toStdString();
+#ifdef TINTORA_KEEPER_X11
+    constexpr bool x11Built = true;
+    // Asked only where the answer matters: it is a round trip to the X server.
+    const bool managerRuns = platform == "xcb" && forced.empty() && ClipboardManager::runs();
+#else
+    constexpr bool x11Built = false;
+    constexpr bool managerRuns = false;
+#endif
+#ifdef TINTORA_KEEPER_WAYLAND
+    constexpr bool waylandBuilt = true;
+#else
+    constexpr bool waylandBuilt = false;
+#endif
+    return KeeperChoice::argumentFor(
+        KeeperChoice::choose({forced, platform, managerRuns, x11Built, waylandBuilt}));
+}
+
+} // namespace KeeperLoader

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+// Which back end takes colours from the screen, decided from what the session says of itself.
+// Plain C++, so that tests can put every case to it.
+namespace PickerChoice {
+
+enum class Backend { X11, Portal, None };
+
+struct Session
+{
+    std::string_view forced;   // TINTORA_PICKER: x11, portal or none; empty where unset
+    std::string_view platform; // Qt's platform name: xcb, wayland, offscreen…
+    bool waylandSession;       // WAYLAND_DISPLAY is set, or XDG_SESSION_TYPE is wayland
+    bool x11Built;             // this build can read an X11 screen itself
+};
+
+// What the session forces, where it names a back end this build has; otherwise X11 picking for
+// an X11 program outside a Wayland session, and the portal everywhere else. Inside a Wayland
+// session an X11 program sees only its own windows and black elsewhere: the compositor alone can
+// read the screen there.
+Backend choose(const Session &session);
+
+// Whether the forced name is one of x11, portal and none (empty counts as not forced).
+bool isKnown(std::string_view forced);
+
+} // namespace PickerChoice

@@ -1,0 +1,37 @@
+# Sourced by the picking tests: what tests/tools/pick's pattern program draws where, and picks whose
+# output goes to $work/out, from a start_pick the test defines (it sets PICK_PID) to their end.
+
+# The pattern's pixel at x,y of a pattern width pixels wide, as a six-digit code: its left half
+# a one-pixel checkerboard of 123456 and EDCBA9, its right half each pixel spelling its position.
+pattern_code() { # x y width
+    if [ "$1" -lt $(($3 / 2)) ]; then
+        (( ($1 + $2) % 2 == 0 )) && echo 123456 || echo EDCBA9
+    else
+        printf '%02X%02X%02X\n' $(($1 & 255)) $(($2 & 255)) $(((($1 >> 8) << 4) | ($2 >> 8)))
+    fi
+}
+
+# A six-digit code's channels, separated by separator (a space unless given).
+code_channels() { # code [separator]
+    local separator=${2:- }
+    echo "$((16#${1:0:2}))$separator$((16#${1:2:2}))$separator$((16#${1:4:2}))"
+}
+
+# Waits for the pick to end; sets PICK_STATUS and PICKED.
+finish_pick() {
+    timeout 10 tail --pid="$PICK_PID" -f /dev/null || fail "the pick did not end"
+    PICK_STATUS=0
+    wait "$PICK_PID" || PICK_STATUS=$?
+    PICK_PID=
+    PICKED=$(cat "$work/out")
+}
+
+# A click at x,y takes the pattern's pixel there (pattern_code_at, as the test places the pattern).
+pick_by_mouse() { # x y
+    start_pick
+    xdotool mousemove "$1" "$2"
+    sleep 0.1
+    xdotool click 1
+    finish_pick
+    expect_eq "$PICK_STATUS:$PICKED" "0:$(pattern_code_at "$1" "$2")" "click at $1,$2"
+}

@@ -1,0 +1,119 @@
+#include "keeper/keeperchoice.h"
+#include "picking/pickerchoice.h"
+
+#include <QTest>
+
+using Picker = PickerChoice::Backend;
+using Keeper = KeeperChoice::Display;
+Q_DECLARE_METATYPE(Picker)
+Q_DECLARE_METATYPE(Keeper)
+
+// Which back end each kind of session gets, and what forcing one does.
+class BackendChoiceTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void picker_data();
+    void picker();
+    void keeper_data();
+    void keeper();
+    void unknownNames();
+};
+
+void BackendChoiceTest::picker_data()
+{
+    QTest::addColumn<QString>("forced");
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<bool>("waylandSession");
+    QTest::addColumn<bool>("x11Built");
+    QTest::addColumn<Picker>("backend");
+
+    QTest::newRow("X11 session") << ""
+                                 << "xcb" << false << true << Picker::X11;
+    QTest::newRow("X11 program in a Wayland session") << ""
+                                                      << "xcb" << true << true << Picker::Portal;
+    QTest::newRow("Wayland program") << ""
+                                     << "wayland" << true << true << Picker::Portal;
+    QTest::newRow("X11 without X11 picking built") << ""
+                                                   << "xcb" << false << false << Picker::Portal;
+    QTest::newRow("offscreen") << ""
+                               << "offscreen" << false << true << Picker::Portal;
+    QTest::newRow("portal forced on X11") << "portal"
+                                          << "xcb" << false << true << Picker::Portal;
+    QTest::newRow("x11 forced in a Wayland session") << "x11"
+                                                     << "xcb" << true << true << Picker::X11;
+    QTest::newRow("x11 forced but not built") << "x11"
+                                              << "xcb" << false << false << Picker::None;
+    QTest::newRow("none forced") << "none"
+                                 << "xcb" << false << true << Picker::None;
+    QTest::newRow("unknown name") << "gdi"
+                                  << "xcb" << false << true << Picker::None;
+}
+
+void BackendChoiceTest::picker()
+{
+    QFETCH(QString, forced);
+    QFETCH(QString, platform);
+    QFETCH(bool, waylandSession);
+    QFETCH(bool, x11Built);
+    QFETCH(Picker, backend);
+    const std::string forcedName = forced.toStdString();
+    const std::string platformName = platform.toStdString();
+    QCOMPARE(PickerChoice::choose({forcedName, platformName, waylandSession, x11Built}), backend);
+}
+
+void BackendChoiceTest::keeper_data()
+{
+    QTest::addColumn<QString>("forced");
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<bool>("managerRuns");
+    QTest::addColumn<Keeper>("display");
+
+    // Both kinds of keeper built in every row but the last ones.
+    QTest::newRow("X11, no clipboard manager") << ""
+                                               << "xcb" << false << Keeper::X11;
+    QTest::newRow("X11 with a clipboard manager") << ""
+                                                  << "xcb" << true << Keeper::None;
+    QTest::newRow("Wayland") << ""
+                             << "wayland" << false << Keeper::Wayland;
+    QTest::newRow("Wayland through EGL") << ""
+                                         << "wayland-egl" << false << Keeper::Wayland;
+    QTest::newRow("offscreen") << ""
+                               << "offscreen" << false << Keeper::None;
+    QTest::newRow("x11 forced beside a manager") << "x11"
+                                                 << "xcb" << true << Keeper::X11;
+    QTest::newRow("none forced") << "none"
+                                 << "wayland" << false << Keeper::None;
+    QTest::newRow("unknown name") << "clipboard"
+                                  << "xcb" << false << Keeper::None;
+}
+
+void BackendChoiceTest::keeper()
+{
+    QFETCH(QString, forced);
+    QFETCH(QString, platform);
+    QFETCH(bool, managerRuns);
+    QFETCH(Keeper, display);
+    const std::string forcedName = forced.toStdString();
+    const std::string platformName = platform.toStdString();
+    QCOMPARE(KeeperChoice::choose({forcedName, platformName, managerRuns, true, true}), display);
+    // A keeper this build lacks is never chosen, forced or not.
+    QCOMPARE(KeeperChoice::choose({forcedName, platformName, managerRuns, false, false}),
+             Keeper::None);
+    QCOMPARE(KeeperChoice::argumentFor(display) == nullptr, display == Keeper::None);
+}
+
+void BackendChoiceTest::unknownNames()
+{
+    for (const char *name : {"", "x11", "portal", "none"})
+        QVERIFY2(PickerChoice::isKnown(name), name);
+    for (const char *name : {"", "x11", "wayland", "none"})
+        QVERIFY2(KeeperChoice::isKnown(name), name);
+    for (const char *name : {"X11", "wayland", " x11", "gdi"})
+        QVERIFY2(!PickerChoice::isKnown(name), name);
+    QVERIFY(!KeeperChoice::isKnown("portal"));
+}
+
+QTEST_APPLESS_MAIN(BackendChoiceTest)
+#include "tst_backendchoice.moc"

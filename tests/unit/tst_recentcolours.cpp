@@ -1,0 +1,230 @@
+#include "core/colour.h"
+#include "core/recentlist.h"
+#include "desktop/recentcolours.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The recent colours' file as several running programs, and a killed one, leave it.
+class RecentColoursTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void keptAcrossProgramsNewestFirst();
+    void keepIfNewKeepsOnlyAChange();
+    void clearEmptiesTheList();
+    void unreadableFileIsSetAside();
+    void hugeFileIsReadToItsFirstCodes();
+    void folderFollowsXdgStateHome();
+    void unwritableFolderSaysSoOnceAndGoesOn();
+    void programsKeepingAtOnceLoseNothing();
+    void killedWhileKeepingLeavesAWholeList();
+
+private:
+    QString file() const { return m_folder->path() + QStringLiteral("/recent-colours"); }
+    QByteArray fileText() const;
+    QProcess *startKeeper(const QStringList &codes, const QString &folder);
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
+
+namespace {
+
+QString code(int i)
+{
+    return QStringLiteral("%1").arg(i * 0x010203 & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper();
+}
+
+QStringList codes(int from, int count)
+{
+    QStringList list;
+    for (int i = from; i < from + count; ++i)
+        list << code(i);
+    return list;
+}
+
+QStringList codes(const std::vector<Colour::Rgb> &colours)
+{
+    QStringList list;
+    for (const Colour::Rgb &colour : colours)
+        list << QString::fromStdString(Colour::webCode(colour));
+    return list;
+}
+
+} // namespace
+
+void RecentColoursTest::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+}
+
+QByteArray RecentColoursTest::fileText() const
+{
+    QFile f(file());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QProcess *RecentColoursTest::startKeeper(const QStringList &codes, const QString &folder)
+{
+    auto *keeper = new QProcess(this);
+    keeper->start(QStringLiteral(KEEPER), QStringList{folder} + codes);
+    return keeper;
+}
+
+void RecentColoursTest::keptAcrossProgramsNewestFirst()
+{
+    RecentColours first(m_folder->path());
+    RecentColours second(m_folder->path());
+    first.keep({255, 128, 0});
+    second.keep({0, 0, 0});
+    first.keep({1, 2, 3});
+    second.keep({255, 128, 0});
+    QCOMPARE(codes(first.colours()), QStringList({"FF8000", "010203", "000000"}));
+    QCOMPARE(fileText(), "FF8000\n010203\n000000\n");
+}
+
+void RecentColoursTest::keepIfNewKeepsOnlyAChange()
+{
+    RecentColours recent(m_folder->path());
+    recent.keep({1, 1, 1});
+    recent.keep({2, 2, 2});
+    recent.keepIfNew({2, 2, 2});
+    QCOMPARE(codes(recent.colours()), QStringList({"020202", "010101"}));
+    recent.keepIfNew({1, 1, 1});
+    QCOMPARE(codes(recent.colours()), QStringList({"010101", "020202"}));
+}
+
+void RecentColoursTest::clearEmptiesTheList()
+{
+    RecentColours recent(m_folder->path());
+    recent.keep({1, 1, 1});
+    recent.clear();
+    QVERIFY(recent.colours().empty());
+    QVERIFY(QFile::exists(file()));
+}
+
+void RecentColoursTest::unreadableFileIsSetAside()
+{
+    const QByteArray garbage("\x89PNG\r\n\x1a\n\0\0\0", 11);
+    QFile f(file());
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(garbage);
+    f.close();
+
+    RecentColours recent(m_folder->path());
+    QVERIFY(recent.colours().empty());
+    recent.keep({255, 128, 0});
+    QCOMPARE(fileText(), "FF8000\n");
+    const QStringList aside =
+        QDir(m_folder->path()).entryList({QStringLiteral("recent-colours.2*")}, QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QFile kept(m_folder->filePath(aside.first()));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), garbage);
+}
+
+void RecentColoursTest::hugeFileIsReadToItsFirstCodes()
+{
+    QFile f(file());
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(codes(0, 40).join(u'\n').toLatin1() + '\n');
+    f.write(QByteArray(1024 * 1024, 'x'));
+    f.close();
+
+    RecentColours recent(m_folder->path());
+    QCOMPARE(codes(recent.colours()), codes(0, 32));
+    recent.keep({255, 255, 255});
+    QCOMPARE(codes(recent.colours()), QStringList("FFFFFF") + codes(0, 31));
+}
+
+void RecentColoursTest::folderFollowsXdgStateHome()
+{
+    qputenv("XDG_STATE_HOME", "/somewhere/state");
+    QCOMPARE(RecentColours::defaultFolder(), "/somewhere/state/tintora");
+    qputenv("XDG_STATE_HOME", "relative/is/ignored");
+    QCOMPARE(RecentColours::defaultFolder(), QDir::homePath() + "/.local/state/tintora");
+    qunsetenv("XDG_STATE_HOME");
+    QCOMPARE(RecentColours::defaultFolder(), QDir::homePath() + "/.local/state/tintora");
+}
+
+// A folder below a plain file can be made by nobody, root included.
+void RecentColoursTest::unwritableFolderSaysSoOnceAndGoesOn()
+{
+    QFile plain(m_folder->filePath(QStringLiteral("plain")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+
+    QProcess *keeper = startKeeper(codes(0, 3), plain.fileName() + QStringLiteral("/tintora"));
+    QVERIFY(keeper->waitForFinished());
+    QCOMPARE(keeper->exitCode(), 0);
+    QCOMPARE(keeper->readAllStandardOutput(), QByteArray());
+    const QByteArray said = keeper->readAllStandardError();
+    QCOMPARE(said.count('\n'), 1);
+    QVERIFY2(said.startsWith("tintora: "), said.constData());
+}
+
+void RecentColoursTest::programsKeepingAtOnceLoseNothing()
+{
+    QProcess *one = startKeeper(codes(0, 16), m_folder->path());
+    QProcess *other = startKeeper(codes(100, 16), m_folder->path());
+    QVERIFY(one->waitForFinished());
+    QVERIFY(other->waitForFinished());
+    QCOMPARE(one->exitCode(), 0);
+    QCOMPARE(other->exitCode(), 0);
+
+    QStringList kept = codes(RecentColours(m_folder->path()).colours());
+    kept.sort();
+    QStringList all = codes(0, 16) + codes(100, 16);
+    all.sort();
+    QCOMPARE(kept, all);
+}
+
+// However a keeper is cut short, the file is a whole list that holds every colour it had said
+// was kept, newest first, perhaps with the one it was keeping when it died.
+void RecentColoursTest::killedWhileKeepingLeavesAWholeList()
+{
+    const QStringList stream = codes(1, 20000);
+    QStringList confirmed;
+    QRandomGenerator random(20261214);
+    for (int round = 0; round < 200; ++round) {
+        QProcess *keeper = startKeeper(stream.mid(confirmed.size(), 100), m_folder->path());
+        // Killed once it is under way, at any moment of keeping the next colours.
+        QVERIFY(keeper->waitForReadyRead());
+        QTest::qWait(int(random.bounded(8)));
+        keeper->kill();
+        QVERIFY(keeper->waitForFinished());
+        const QList<QByteArray> said = keeper->readAllStandardOutput().split('\n');
+        for (const QByteArray &line : said) {
+            if (line.startsWith("kept "))
+                confirmed << QString::fromLatin1(line.mid(5));
+        }
+        delete keeper;
+
+        const QByteArray text = fileText();
+        const RecentList::Reading reading =
+            RecentList::read(std::string_view(text.constData(), std::size_t(text.size())));
+        QVERIFY2(reading.readable, text.constData());
+        QStringList kept = codes(reading.colours);
+        const bool dyingKept = !kept.isEmpty() && kept.first() == stream.value(confirmed.size());
+        if (dyingKept)
+            kept.removeFirst();
+        const qsizetype room = qsizetype(RecentList::capacity) - (dyingKept ? 1 : 0);
+        QStringList expected;
+        for (qsizetype i = confirmed.size() - 1; i >= 0 && expected.size() < room; --i)
+            expected << confirmed.at(i);
+        QCOMPARE(kept, expected);
+    }
+    qInfo("%lld colours kept in 200 rounds", (long long)confirmed.size());
+    QVERIFY(confirmed.size() >= 200);
+}
+
+QTEST_GUILESS_MAIN(RecentColoursTest)
+#include "tst_recentcolours.moc"
