@@ -48,8 +48,10 @@ std::optional<Colour::Rgb> code(std::string_view line)
 
 Reading read(std::string_view text)
 {
-    if (text.find('\0') != std::string_view::npos)
-        return {{}, false};
+    // Editors on Windows start a UTF-8 file with a byte-order mark.
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, byteOrderMark.size()) == byteOrderMark)
+        text.remove_prefix(byteOrderMark.size());
     Reading reading;
     bool anythingElse = false;
     while (!text.empty() && reading.colours.size() < capacity) {
