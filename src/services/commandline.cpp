@@ -53,7 +53,7 @@ int writeOut(const QString &text)
 // What the person gave, in a message: their text may hold anything a terminal acts on.
 QString quoted(const QString &given)
 {
-    return QStringLiteral("«%1»").arg(QString::fromStdString(Quoting::quoted(given.toStdString())));
+    return QString::fromStdString(Quoting::inQuotes(given.toStdString()));
 }
 
 int mistake(const QString &what)

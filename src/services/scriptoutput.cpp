@@ -26,8 +26,8 @@ constexpr std::size_t longestLine = 4096;
 void sayRefused(std::string_view text, const std::string &refusal, long long line = 0)
 {
     const std::string where = line > 0 ? "строка " + std::to_string(line) + ": " : std::string();
-    std::fprintf(stderr, "tintora: %s«%s» — не цвет: %s.\n", where.c_str(),
-                 Quoting::quoted(text).c_str(), refusal.c_str());
+    std::fprintf(stderr, "tintora: %s%s — не цвет: %s.\n", where.c_str(),
+                 Quoting::inQuotes(text).c_str(), refusal.c_str());
 }
 
 } // namespace
