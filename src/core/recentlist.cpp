@@ -1,5 +1,7 @@
 #include "recentlist.h"
 
+#include "byteordermark.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -48,10 +50,7 @@ std::optional<Colour::Rgb> code(std::string_view line)
 
 Reading read(std::string_view text)
 {
-    // Editors on Windows start a UTF-8 file with a byte-order mark.
-    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    if (text.substr(0, byteOrderMark.size()) == byteOrderMark)
-        text.remove_prefix(byteOrderMark.size());
+    text = withoutByteOrderMark(text);
     Reading reading;
     bool anythingElse = false;
     while (!text.empty() && reading.colours.size() < capacity) {

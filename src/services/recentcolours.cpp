@@ -35,12 +35,17 @@ QString stateHome()
     return QDir::homePath() + QStringLiteral("/.local/state");
 }
 
-RecentList::Reading readFile(const QString &path)
+// A missing file is an empty list; one that is there but cannot be read (a folder, say) is
+// one too, and error, where given, says why.
+RecentList::Reading readFile(const QString &path, QString *error = nullptr)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const QByteArray text = file.open(QIODevice::ReadOnly) ? file.read(largestRead) : QByteArray();
+    if (file.error() != QFileDevice::NoError) {
+        if (error && file.exists())
+            *error = file.errorString();
         return {};
-    const QByteArray text = file.read(largestRead);
+    }
     return RecentList::read(std::string_view(text.constData(), std::size_t(text.size())));
 }
 
@@ -80,9 +85,9 @@ QString RecentColours::filePath() const
     return m_folder + QStringLiteral("/recent-colours");
 }
 
-std::vector<Colour::Rgb> RecentColours::colours() const
+std::vector<Colour::Rgb> RecentColours::colours(QString *error) const
 {
-    return readFile(filePath()).colours;
+    return readFile(filePath(), error).colours;
 }
 
 bool RecentColours::keep(Colour::Rgb colour)

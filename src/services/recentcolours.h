@@ -21,8 +21,9 @@ public:
 
     explicit RecentColours(const QString &folder = defaultFolder());
 
-    // Newest first; empty where the file is missing or cannot be read.
-    std::vector<Colour::Rgb> colours() const;
+    // Newest first; empty where the file is missing or cannot be read, and where it is there
+    // but cannot be read, error (if given) says why.
+    std::vector<Colour::Rgb> colours(QString *error = nullptr) const;
 
     // Each returns whether the file now holds the change. Where another program holds the file
     // for long, the change waits for the next one, and one line on standard error says so;

@@ -1,5 +1,6 @@
 #include "scriptoutput.h"
 
+#include "core/byteordermark.h"
 #include "core/colourtext.h"
 #include "core/quoting.h"
 #include "picking/colourpicker.h"
@@ -9,6 +10,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -39,8 +41,16 @@ bool print(const Colour::Rgb &colour, const Colour::ColourForm &form)
 
 int printRecent(const Colour::ColourForm &form)
 {
+    RecentColours recent;
+    QString error;
+    const std::vector<Colour::Rgb> colours = recent.colours(&error);
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "tintora: недавние цвета не прочитать из «%s»: %s.\n",
+                     qUtf8Printable(recent.filePath()), qUtf8Printable(error));
+        return 1;
+    }
     std::string text;
-    for (const Colour::Rgb &colour : RecentColours().colours()) {
+    for (const Colour::Rgb &colour : colours) {
         form.write(colour, text);
         text += '\n';
     }
@@ -66,6 +76,8 @@ int convertLines(const Colour::ColourForm &form)
     long long lineNumber = 0;
     const auto convertLine = [&] {
         ++lineNumber;
+        if (lineNumber == 1)
+            line.erase(0, line.size() - withoutByteOrderMark(line).size());
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         const Colour::ColourReading reading = Colour::readColour(line);
@@ -99,6 +111,10 @@ int convertLines(const Colour::ColourForm &form)
                 return 1;
             output.clear();
         }
+    }
+    if (std::ferror(stdin)) {
+        std::fprintf(stderr, "tintora: стандартный ввод не прочитать: %s.\n", std::strerror(errno));
+        return 1;
     }
     if (!line.empty())
         convertLine();

@@ -88,3 +88,20 @@ STATUS=0
 printf 'coral\r\nno colour\n#00F' | "$APP" --convert - --format hex >"$OUT" 2>"$ERR" || STATUS=$?
 expect_eq "$STATUS:$(cat "$OUT" | tr '\n' '|')" "2:#FF7F50||#0000FF|" "--convert - of three lines"
 expect_eq "$(wc -l <"$ERR")" "1" "lines on standard error for the line that is no colour"
+
+# Input or a list that cannot be read is a failure, not an empty answer: one line, status 1.
+for input in "</tmp" "<&-"; do
+    STATUS=0
+    eval '"$APP" --convert - >"$OUT" 2>"$ERR"' "$input" || STATUS=$?
+    expect_eq "$STATUS:$(wc -c <"$OUT")" "1:0" "status:bytes written for --convert - $input"
+    expect_one_line "--convert - $input"
+done
+mkdir -p "$DRIVER_WORK/folder-state/tintora/recent-colours"
+run -u DISPLAY XDG_STATE_HOME="$DRIVER_WORK/folder-state" "$APP" --recent
+expect_eq "$STATUS" "1" "exit status of --recent with the list a folder"
+expect_one_line "--recent with the list a folder"
+
+# A file from a Windows editor starts with a byte-order mark, which is no part of its first line.
+STATUS=0
+printf '\xEF\xBB\xBFcoral\r\n#00F\r\n' | "$APP" --convert - >"$OUT" 2>"$ERR" || STATUS=$?
+expect_eq "$STATUS:$(tr '\n' '|' <"$OUT")" "0:FF7F50|0000FF|" "--convert - after a byte-order mark"
