@@ -159,6 +159,10 @@ std::variant<Options, int> read(int argc, char *argv[])
     options.print = parser.isSet(print);
     options.pick = parser.isSet(pick);
     options.rawPixels = parser.isSet(rawPixel);
+    // A colour to start with, where no window starts, would be dropped without a word.
+    if (options.pick && options.print && parser.isSet(colour))
+        return mistake(QStringLiteral("--color не сочетается с --pick --print: цвет берётся с "
+                                      "экрана, без окна."));
     if (parser.isSet(colour)) {
         const QString text = parser.value(colour);
         const Colour::ColourReading reading = Colour::readColour(text.toStdString());

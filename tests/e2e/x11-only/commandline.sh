@@ -30,7 +30,8 @@ expect_one_line() { # what
     [ ! -s "$OUT" ] || fail "$1 wrote to standard output"
     echo "   $(cat "$ERR")"
 }
-for args in "--frobnicate" "--color" "--color=#ff80" "--color rgba(1,2,3,0.5)" "stray"; do
+for args in "--frobnicate" "--color" "--color=#ff80" "--color rgba(1,2,3,0.5)" "stray" \
+    "--pick --print --color coral"; do
     run -u DISPLAY "$APP" $args
     expect_eq "$STATUS" "2" "exit status of '$args'"
     expect_one_line "'$args'"
