@@ -181,9 +181,9 @@ offer_clipboard() { # text
     printf '%s' "$1" | xclip -selection clipboard >/dev/null 2>&1
 }
 
-# What the clipboard's text is offered as, on one line. The selection's own TARGETS and
-# TIMESTAMP come first (SELECTION_TARGETS), then the text's forms.
-SELECTION_TARGETS="TARGETS TIMESTAMP "
+# What the clipboard's text is offered as, on one line. The selection's own TARGETS, TIMESTAMP
+# and MULTIPLE come first (SELECTION_TARGETS), then the text's forms.
+SELECTION_TARGETS="TARGETS TIMESTAMP MULTIPLE "
 clipboard_types() {
     xclip -o -selection clipboard -t TARGETS | paste -s -d ' '
 }

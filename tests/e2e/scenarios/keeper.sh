@@ -23,6 +23,7 @@ expect_eq "$(readlink "/proc/$keeper/fd/0" "/proc/$keeper/fd/1" "/proc/$keeper/f
     "/dev/null" "the keeper's standard input and output"
 expect_eq "$(find "/proc/$keeper/fd" -mindepth 1 | wc -l)" "4" \
     "the keeper's open files: those three and its display"
+expect_eq "$(readlink "/proc/$keeper/cwd")" "/" "the keeper's working folder"
 
 # Ended again without a copy, TINTORA leaves the keeper alone.
 start_app --color navy
