@@ -4,6 +4,7 @@
 #include "services/clipboardkeeper.h"
 #include "services/commandline.h"
 #include "services/displayconnection.h"
+#include "services/quitsignals.h"
 #include "services/scriptoutput.h"
 #include "services/standardoutput.h"
 #include "shell/startup.h"
@@ -33,6 +34,7 @@ int main(int argc, char *argv[])
     ColourPicker::setDisplayProfilesApplied(!options.rawPixels);
     if (options.pick && options.print)
         return ScriptOutput::pickAndPrint(options.format);
+    QuitSignals quitSignals;
 
     // A new line edit is laid out once in the application's font before it takes its window's,
     // so building the windows would load the desktop's font too, for nothing the first frame
@@ -55,6 +57,8 @@ int main(int argc, char *argv[])
 
     const int exitStatus = app.exec();
     ClipboardKeeper::keepCopiedText();
+    if (quitSignals.received())
+        quitSignals.endBySignal();
     if (options.print && !ScriptOutput::print(form1.colour(), options.format))
         return 1;
     return exitStatus;

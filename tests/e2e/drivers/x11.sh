@@ -62,8 +62,10 @@ wait_for_window() { # title-pattern [settle-seconds]
 
 # Starts the program with these arguments and waits for its main window; sets WID, X, Y, WIDTH
 # and HEIGHT.
+# Started as a terminal or the desktop starts it: a shell starts background programs with SIGINT
+# ignored.
 start_app() { # [arguments]
-    "$APP" "$@" &
+    env --default-signal=INT "$APP" "$@" &
     APP_PID=$!
     WID=$(wait_for_window '^TINTORA$') || fail "the main window did not appear"
     read_position
