@@ -106,3 +106,36 @@ expect_one_line "--recent with the list a folder"
 STATUS=0
 printf '\xEF\xBB\xBFcoral\r\n#00F\r\n' | "$APP" --convert - >"$OUT" 2>"$ERR" || STATUS=$?
 expect_eq "$STATUS:$(tr '\n' '|' <"$OUT")" "0:FF7F50|0000FF|" "--convert - after a byte-order mark"
+
+# Typed at a terminal, or written by a program that waits for each answer, each line of
+# --convert - is answered as it ends, not once the input ends.
+answers_line_by_line() { # terminal|pipe: prints the answers, one a line, "no answer" where none came
+    python3 - "$APP" "$1" <<'PY'
+import os, pty, select, subprocess, sys, termios
+app, how = sys.argv[1:]
+if how == "terminal":
+    controller, terminal = pty.openpty()
+    attributes = termios.tcgetattr(terminal)
+    attributes[3] &= ~termios.ECHO  # the lines as typed, but not shown again
+    termios.tcsetattr(terminal, termios.TCSANOW, attributes)
+    process = subprocess.Popen([app, "--convert", "-"], stdin=terminal, stdout=terminal)
+    os.close(terminal)
+    writer = reader = controller
+else:
+    process = subprocess.Popen([app, "--convert", "-"], stdin=subprocess.PIPE,
+                               stdout=subprocess.PIPE)
+    writer, reader = process.stdin.fileno(), process.stdout.fileno()
+for line in ("coral", "#00F"):
+    os.write(writer, line.encode() + b"\n")
+    answer = b""
+    while not answer.endswith(b"\n") and select.select([reader], [], [], 5)[0]:
+        answer += os.read(reader, 100)
+    print(answer.decode().strip() if answer else "no answer")
+process.kill()
+process.wait()
+PY
+}
+for how in terminal pipe; do
+    expect_eq "$(answers_line_by_line "$how" | paste -s -d '|')" "FF7F50|0000FF" \
+        "--convert - answering each line from a $how"
+done
