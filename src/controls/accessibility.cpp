@@ -1,8 +1,10 @@
 #include "accessibility.h"
 
+#include "lineeditaccessible.h"
 #include "swatch.h"
 
 #include <QAccessibleWidget>
+#include <QLineEdit>
 
 namespace Controls {
 
@@ -25,6 +27,8 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
 {
     if (className == QLatin1String("Swatch"))
         return new SwatchInterface(static_cast<Swatch *>(object));
+    if (className == QLatin1String("ClickableLineEdit"))
+        return new LineEditAccessible(static_cast<QLineEdit *>(object));
     return nullptr;
 }
 
