@@ -5,6 +5,7 @@
 #include "commandline/standardoutput.h"
 #include "desktop/clipboardkeeper.h"
 #include "picking/colourpicker.h"
+#include "shell/quitsignals.h"
 #include "shell/startup.h"
 #include "shell/windows.h"
 #include "skin/windowfont.h"
@@ -44,6 +45,7 @@ int main(int argc, char *argv[])
     ColourPicker::setDisplayProfilesApplied(!options.rawPixels);
     if (options.pick && options.print)
         return ScriptOutput::pickAndPrint(options.format);
+    QuitSignals quitSignals;
 
     // A new line edit is laid out once in the application's font before it takes its window's,
     // so building the windows would load the desktop's font too, for nothing the first frame
@@ -65,6 +67,8 @@ int main(int argc, char *argv[])
 
     const int exitStatus = app.exec();
     ClipboardKeeper::keepCopiedText();
+    if (quitSignals.received())
+        quitSignals.endBySignal();
     if (options.print && !ScriptOutput::print(form1.colour(), options.format))
         return 1;
     return exitStatus;

@@ -50,7 +50,7 @@ Request writing(const QString &text)
 // What the person gave, in a message: their text may hold anything a terminal acts on.
 QString quoted(const QString &given)
 {
-    return QStringLiteral("«%1»").arg(QString::fromStdString(Quoting::quoted(given.toStdString())));
+    return QString::fromStdString(Quoting::inQuotes(given.toStdString()));
 }
 
 Request mistake(const QString &what)
@@ -161,6 +161,10 @@ Request read(int argc, char *argv[])
     options.print = parser.isSet(print);
     options.pick = parser.isSet(pick);
     options.rawPixels = parser.isSet(rawPixel);
+    // A colour to start with, where no window starts, would be dropped without a word.
+    if (options.pick && options.print && parser.isSet(colour))
+        return mistake(QStringLiteral("--color не сочетается с --pick --print: цвет берётся с "
+                                      "экрана, без окна."));
     if (parser.isSet(colour)) {
         const QString text = parser.value(colour);
         const Colour::ColourReading reading = Colour::readColour(text.toStdString());

@@ -1,5 +1,6 @@
 #include "scriptoutput.h"
 
+#include "core/byteordermark.h"
 #include "core/colourtext.h"
 #include "core/quoting.h"
 #include "desktop/recentcolours.h"
@@ -9,9 +10,13 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
+
+#include <poll.h>
+#include <unistd.h>
 
 namespace ScriptOutput {
 
@@ -26,8 +31,25 @@ constexpr std::size_t longestLine = 4096;
 void sayRefused(std::string_view text, const std::string &refusal, long long line = 0)
 {
     const std::string where = line > 0 ? "строка " + std::to_string(line) + ": " : std::string();
-    std::fprintf(stderr, "tintora: %s«%s» — не цвет: %s.\n", where.c_str(),
-                 Quoting::quoted(text).c_str(), refusal.c_str());
+    std::fprintf(stderr, "tintora: %s%s — не цвет: %s.\n", where.c_str(),
+                 Quoting::inQuotes(text).c_str(), refusal.c_str());
+}
+
+// What standard input has now, up to size bytes; 0 at its end, -1 where it cannot be read. Not
+// through stdio, which would wait for a whole buffer.
+ssize_t readInput(char *buffer, std::size_t size)
+{
+    ssize_t got = 0;
+    do
+        got = read(STDIN_FILENO, buffer, size);
+    while (got < 0 && errno == EINTR);
+    return got;
+}
+
+bool moreInputWaiting()
+{
+    pollfd input = {STDIN_FILENO, POLLIN, 0};
+    return poll(&input, 1, 0) > 0;
 }
 
 } // namespace
@@ -39,8 +61,16 @@ bool print(const Colour::Rgb &colour, const Colour::ColourForm &form)
 
 int printRecent(const Colour::ColourForm &form)
 {
+    RecentColours recent;
+    QString error;
+    const std::vector<Colour::Rgb> colours = recent.colours(&error);
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "tintora: недавние цвета не прочитать из «%s»: %s.\n",
+                     qUtf8Printable(recent.filePath()), qUtf8Printable(error));
+        return 1;
+    }
     std::string text;
-    for (const Colour::Rgb &colour : RecentColours().colours()) {
+    for (const Colour::Rgb &colour : colours) {
         form.write(colour, text);
         text += '\n';
     }
@@ -66,6 +96,8 @@ int convertLines(const Colour::ColourForm &form)
     long long lineNumber = 0;
     const auto convertLine = [&] {
         ++lineNumber;
+        if (lineNumber == 1)
+            line.erase(0, line.size() - withoutByteOrderMark(line).size());
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         const Colour::ColourReading reading = Colour::readColour(line);
@@ -81,12 +113,13 @@ int convertLines(const Colour::ColourForm &form)
     };
 
     char buffer[outputPiece];
-    std::size_t read = 0;
-    while ((read = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) {
-        for (std::size_t start = 0; start < read;) {
+    ssize_t got = 0;
+    while ((got = readInput(buffer, sizeof buffer)) > 0) {
+        const auto size = std::size_t(got);
+        for (std::size_t start = 0; start < size;) {
             const char *end =
-                static_cast<const char *>(std::memchr(buffer + start, '\n', read - start));
-            const std::size_t stop = end ? std::size_t(end - buffer) : read;
+                static_cast<const char *>(std::memchr(buffer + start, '\n', size - start));
+            const std::size_t stop = end ? std::size_t(end - buffer) : size;
             const std::size_t room = longestLine - std::min(line.size(), longestLine);
             line.append(buffer + start, std::min(stop - start, room));
             lineTooLong = lineTooLong || stop - start > room;
@@ -94,11 +127,18 @@ int convertLines(const Colour::ColourForm &form)
             if (end)
                 convertLine();
         }
-        if (output.size() >= outputPiece) {
+        // Where lines come one at a time, from a person at a terminal or a program that waits for
+        // each answer, each is answered at once; a file, or input that comes faster than it is
+        // answered, is answered in pieces.
+        if (output.size() >= outputPiece || (!output.empty() && !moreInputWaiting())) {
             if (!StandardOutput::write(output))
                 return 1;
             output.clear();
         }
+    }
+    if (got < 0) {
+        std::fprintf(stderr, "tintora: стандартный ввод не прочитать: %s.\n", std::strerror(errno));
+        return 1;
     }
     if (!line.empty())
         convertLine();

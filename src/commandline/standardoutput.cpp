@@ -18,17 +18,21 @@ void sayNotWritten(const char *reason)
     std::fprintf(stderr, "tintora: не удалось записать в стандартный вывод: %s.\n", reason);
 }
 
+bool isClosed(int descriptor)
+{
+    return fcntl(descriptor, F_GETFD) == -1 && errno == EBADF;
+}
+
 } // namespace
 
+// A new descriptor is the lowest one free: input's is taken first.
 void holdIfClosed()
 {
-    if (fcntl(STDOUT_FILENO, F_GETFD) != -1 || errno != EBADF)
-        return;
-    closedAtStart = true;
-    const int held = open("/dev/null", O_WRONLY);
-    if (held > STDOUT_FILENO || held == STDIN_FILENO) {
-        dup2(held, STDOUT_FILENO);
-        close(held);
+    if (isClosed(STDIN_FILENO))
+        open("/dev/null", O_WRONLY); // write-only: reading it fails with EBADF
+    if (isClosed(STDOUT_FILENO)) {
+        closedAtStart = true;
+        open("/dev/null", O_WRONLY);
     }
 }
 

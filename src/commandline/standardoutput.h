@@ -5,8 +5,9 @@
 // What the program promises to write to standard output: help, its version, colour codes.
 namespace StandardOutput {
 
-// Keeps standard output's descriptor taken if it was closed, so that no file or connection the
-// program opens later gets it, and what is written for standard output with it. Call first.
+// Keeps standard input's and output's descriptors taken where they were closed, so that no file
+// or connection the program opens later gets them: reading such an input then fails as reading
+// a closed one does, and what is written for standard output is not written. Call first.
 void holdIfClosed();
 
 // Writes the text and flushes it. Where it cannot be written, one line on standard error says

@@ -1,8 +1,10 @@
 #include "accessibility.h"
 
+#include "lineeditaccessible.h"
 #include "swatch.h"
 
 #include <QAccessibleWidget>
+#include <QLineEdit>
 
 namespace Controls {
 
@@ -27,6 +29,8 @@ QAccessibleInterface *accessibleInterface(const QString &className, QObject *obj
 {
     if (className == QLatin1String("Swatch"))
         return new SwatchInterface(static_cast<Swatch *>(object));
+    if (className == QLatin1String("ClickableLineEdit"))
+        return new LineEditAccessible(static_cast<QLineEdit *>(object));
     return nullptr;
 }
 

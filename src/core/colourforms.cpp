@@ -2,6 +2,7 @@
 
 #include "asciicase.h"
 #include "colourspaces.h"
+#include "quoting.h"
 
 #include <algorithm>
 #include <array>
@@ -431,8 +432,8 @@ ColourFormReading ColourForm::read(std::string_view text)
         const auto known = std::ranges::find_if(
             names, [&](std::string_view name) { return equalIgnoringAsciiCase(text, name); });
         if (known == names.end())
-            return {std::nullopt, "неизвестный формат «" + std::string(text) +
-                                      "»: есть code, hex, 0x, rgb, hsl, hwb, lab, lch, oklab, "
+            return {std::nullopt, "неизвестный формат " + Quoting::inQuotes(text) +
+                                      ": есть code, hex, 0x, rgb, hsl, hwb, lab, lch, oklab, "
                                       "oklch или шаблон с {r} {g} {b}"};
         return {ColourForm(static_cast<BuiltIn>(known - names.begin())), {}};
     }
@@ -459,8 +460,9 @@ ColourFormReading ColourForm::read(std::string_view text)
         const std::string_view name = text.substr(i + 1, close - i - 1);
         auto piece = field(name);
         if (!piece)
-            return {std::nullopt, "в шаблоне неизвестное поле «{" + std::string(name) +
-                                      "}»: есть {r} {g} {b}, {r:X}, {r:x}, {r:f} и имена "
+            return {std::nullopt, "в шаблоне неизвестное поле " +
+                                      Quoting::inQuotes(text.substr(i, close - i + 1)) +
+                                      ": есть {r} {g} {b}, {r:X}, {r:x}, {r:f} и имена "
                                       "форматов"};
         if (!literal.empty())
             form.m_pieces.push_back({std::move(literal), std::nullopt});

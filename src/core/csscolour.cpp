@@ -3,6 +3,7 @@
 #include "asciicase.h"
 #include "colourspaces.h"
 #include "namedcolours.h"
+#include "quoting.h"
 
 #include <algorithm>
 #include <array>
@@ -29,11 +30,6 @@ ColourReading refused(std::string reason)
 ColourReading accepted(Rgb rgb)
 {
     return {rgb, {}};
-}
-
-std::string quoted(std::string_view text)
-{
-    return "«" + std::string(text) + "»";
 }
 
 bool isIdentifierStart(char c)
@@ -222,13 +218,13 @@ std::optional<Component> readComponent(Scanner &scanner, std::string &refusal)
             return Component{Component::Kind::Number, numeric->value};
         if (const auto degrees = degreesPerUnit(numeric->unit))
             return Component{Component::Kind::Angle, numeric->value * *degrees};
-        refusal = "неизвестная единица " + quoted(numeric->unit);
+        refusal = "неизвестная единица " + Quoting::inQuotes(numeric->unit);
         return std::nullopt;
     }
     const std::string_view word = scanner.identifier();
     if (equalIgnoringAsciiCase(word, "none"))
         return Component{Component::Kind::None, 0};
-    refusal = word.empty() ? "в скобках ожидалось число" : quoted(word) + " — не число";
+    refusal = word.empty() ? "в скобках ожидалось число" : Quoting::inQuotes(word) + " — не число";
     return std::nullopt;
 }
 
@@ -481,7 +477,7 @@ ColourReading readColorFunction(Scanner &scanner)
     if (name.empty())
         return refused("color() ждёт цветовое пространство и три значения");
     if (space == std::end(predefinedSpaces))
-        return refused("неизвестное цветовое пространство " + quoted(name));
+        return refused("неизвестное цветовое пространство " + Quoting::inQuotes(name));
     std::string refusal;
     if (!scanner.skipWhitespace() && scanner.peek() != ')')
         return refused(badValue("color"));
@@ -514,7 +510,7 @@ ColourReading readFunction(Scanner &scanner, std::string_view name)
     const bool known = is("rgb") || is("rgba") || is("hsl") || is("hsla") || is("hwb") ||
                        labForm != std::end(labForms);
     if (!known)
-        return refused("неизвестная функция " + quoted(function + "()"));
+        return refused("неизвестная функция " + Quoting::inQuotes(function + "()"));
 
     std::string refusal;
     const auto arguments = readArguments(scanner, function, refusal);
@@ -537,7 +533,7 @@ ColourReading readKeyword(std::string_view name)
         return refused("currentcolor — цвет текста страницы, сам по себе он не цвет");
     if (const auto rgb = namedColour(name))
         return accepted(*rgb);
-    return refused("неизвестное имя цвета " + quoted(name));
+    return refused("неизвестное имя цвета " + Quoting::inQuotes(name));
 }
 
 } // namespace

@@ -92,4 +92,9 @@ std::string quoted(std::string_view text)
     return result;
 }
 
+std::string inQuotes(std::string_view text)
+{
+    return "«" + quoted(text) + "»";
+}
+
 } // namespace Quoting

@@ -1,5 +1,7 @@
 #include "recentlist.h"
 
+#include "byteordermark.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -48,8 +50,7 @@ std::optional<Colour::Rgb> code(std::string_view line)
 
 Reading read(std::string_view text)
 {
-    if (text.find('\0') != std::string_view::npos)
-        return {{}, false};
+    text = withoutByteOrderMark(text);
     Reading reading;
     bool anythingElse = false;
     while (!text.empty() && reading.colours.size() < capacity) {

@@ -16,14 +16,14 @@ inline constexpr std::size_t capacity = 32;
 struct Reading
 {
     std::vector<Colour::Rgb> colours;
-    // False for text that is no list of codes at all: one with a NUL byte, or one with
-    // something other than blank lines but no code on any line.
+    // False for text that is no list of codes at all: something other than blank lines, but no
+    // code on any line.
     bool readable = true;
 };
 
 // The codes, newest first, each line trimmed of spaces and tabs and read with or without '#'
-// and in either case; other lines are skipped, a repeat keeps its first place, and reading
-// stops at capacity codes.
+// and in either case, after a byte-order mark at the start; other lines are skipped, a repeat keeps
+// its first place, and reading stops at capacity codes.
 Reading read(std::string_view text);
 
 // Puts colour first; an earlier place of it is given up, and the oldest fall off past capacity.

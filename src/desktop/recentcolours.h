@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 // The colours a person committed to, kept across runs in a plain text file (one code a line,
@@ -20,11 +21,13 @@ public:
 
     explicit RecentColours(const QString &folder = defaultFolder());
 
-    // Newest first; empty where the file is missing or cannot be read.
-    std::vector<Colour::Rgb> colours() const;
+    // Newest first; empty where the file is missing or cannot be read, and where it is there
+    // but cannot be read, error (if given) says why.
+    std::vector<Colour::Rgb> colours(QString *error = nullptr) const;
 
-    // Each returns whether the file now holds the change; where it cannot, the program goes on
-    // without, and says so on standard error the first time.
+    // Each returns whether the file now holds the change. Where another program holds the file
+    // for long, the change waits for the next one, and one line on standard error says so;
+    // where the file cannot be written, the program goes on without, and says so the first time.
     bool keep(Colour::Rgb colour);
     // Keeps colour unless it is the newest kept already.
     bool keepIfNew(Colour::Rgb colour);
@@ -35,10 +38,12 @@ public:
 private:
     using Change = std::function<void(std::vector<Colour::Rgb> &)>;
     bool change(const Change &change);
-    std::vector<Colour::Rgb> readForChange();
-    void setAside();
+    bool save(const std::vector<Colour::Rgb> &colours);
+    std::optional<std::vector<Colour::Rgb>> readForChange();
+    bool setAside();
     void warn(const QString &message);
 
     QString m_folder;
+    std::vector<Change> m_waiting;
     bool m_warned = false;
 };

@@ -53,8 +53,11 @@ int main(int argc, char *argv[])
         std::cerr << "Usage: tintora-clipboard x11|wayland TEXT (x11 and wayland as built)\n";
         return 2;
     }
-    // A program that stops reading before the end must not end the keeper.
+    // A program that stops reading before the end must not end the keeper, nor must it keep the
+    // folder it was started from in use for a day, where that is a disk to unmount.
     std::signal(SIGPIPE, SIG_IGN);
+    if (chdir("/") != 0)
+        return 1;
     if (!selection->claim(argv[2]))
         return 1;
     closeOutput();

@@ -149,6 +149,12 @@ void ColourFormsTest::refusedForms_data()
     QTest::newRow("blanks in a field") << QByteArray("{ r }") << "«{ r }»";
     QTest::newRow("unclosed") << QByteArray("{r} {g") << "«{» без «}»";
     QTest::newRow("lone closing brace") << QByteArray("{r}}") << "«}» без «{»";
+    QTest::newRow("terminal controls in a field")
+        << QByteArray("{\x1b[2J\a}") << "«{\\x1B[2J\\x07}»";
+    QTest::newRow("a long field cut") << "{" + QByteArray(100, 'q') + "}"
+                                      << "«{" + QString(39, u'q') + "…»";
+    QTest::newRow("terminal controls in a name")
+        << QByteArray("rgb\x1b]0;x\a") << "«rgb\\x1B]0;x\\x07»";
 }
 
 void ColourFormsTest::refusedForms()

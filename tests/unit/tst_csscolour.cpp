@@ -163,6 +163,8 @@ void CssColourTest::refused_data()
     QTest::newRow("transparent") << QByteArray("Transparent") << "transparent — прозрачный";
     QTest::newRow("currentcolor") << QByteArray("currentColor") << "currentcolor";
     QTest::newRow("unknown name") << QByteArray("coral2") << "неизвестное имя цвета «coral2»";
+    QTest::newRow("a long unknown name cut")
+        << "coral" + QByteArray(100, 'x') << "«coral" + QString(35, u'x') + "…»";
     QTest::newRow("unknown function")
         << QByteArray("color-mix(in srgb, red, blue)") << "неизвестная функция «color-mix()»";
     QTest::newRow("unknown colour space")

@@ -2,12 +2,17 @@
 #include "core/recentlist.h"
 #include "desktop/recentcolours.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
 
 // The recent colours' file as several running programs, and a killed one, leave it.
 class RecentColoursTest : public QObject
@@ -21,9 +26,13 @@ private slots:
     void keepIfNewKeepsOnlyAChange();
     void clearEmptiesTheList();
     void unreadableFileIsSetAside();
+    void setAsideNeverReplacesAnother();
     void hugeFileIsReadToItsFirstCodes();
+    void linkedListLeavesTheFileItPointsTo();
     void folderFollowsXdgStateHome();
     void unwritableFolderSaysSoOnceAndGoesOn();
+    void lockHeldElsewhere_data();
+    void lockHeldElsewhere();
     void programsKeepingAtOnceLoseNothing();
     void killedWhileKeepingLeavesAWholeList();
 
@@ -50,6 +59,19 @@ QStringList codes(int from, int count)
     return list;
 }
 
+void writeFile(const QString &path, const QByteArray &text)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(text), text.size());
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 QStringList codes(const std::vector<Colour::Rgb> &colours)
 {
     QStringList list;
@@ -68,8 +90,7 @@ void RecentColoursTest::init()
 
 QByteArray RecentColoursTest::fileText() const
 {
-    QFile f(file());
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return readFile(file());
 }
 
 QProcess *RecentColoursTest::startKeeper(const QStringList &codes, const QString &folder)
@@ -114,10 +135,7 @@ void RecentColoursTest::clearEmptiesTheList()
 void RecentColoursTest::unreadableFileIsSetAside()
 {
     const QByteArray garbage("\x89PNG\r\n\x1a\n\0\0\0", 11);
-    QFile f(file());
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(garbage);
-    f.close();
+    writeFile(file(), garbage);
 
     RecentColours recent(m_folder->path());
     QVERIFY(recent.colours().empty());
@@ -126,9 +144,31 @@ void RecentColoursTest::unreadableFileIsSetAside()
     const QStringList aside =
         QDir(m_folder->path()).entryList({QStringLiteral("recent-colours.2*")}, QDir::Files);
     QCOMPARE(aside.size(), 1);
-    QFile kept(m_folder->filePath(aside.first()));
-    QVERIFY(kept.open(QIODevice::ReadOnly));
-    QCOMPARE(kept.readAll(), garbage);
+    QCOMPARE(readFile(m_folder->filePath(aside.first())), garbage);
+}
+
+// Files set aside a moment ago, by this program or another, under the names this second and the
+// next two give: a new one set aside takes another name.
+void RecentColoursTest::setAsideNeverReplacesAnother()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    QStringList earlier;
+    for (int second = 0; second < 3; ++second) {
+        earlier << file() + u'.' + now.addSecs(second).toString(u"yyyy-MM-dd-HHmmss");
+        writeFile(earlier.last(), "set aside earlier\n");
+    }
+    writeFile(file(), "no list\n");
+
+    QVERIFY(RecentColours(m_folder->path()).keep({255, 128, 0}));
+    QCOMPARE(fileText(), "FF8000\n");
+    for (const QString &name : earlier)
+        QCOMPARE(readFile(name), "set aside earlier\n");
+    QStringList aside =
+        QDir(m_folder->path()).entryList({QStringLiteral("recent-colours.2*")}, QDir::Files);
+    for (const QString &name : earlier)
+        aside.removeOne(QFileInfo(name).fileName());
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(readFile(m_folder->filePath(aside.first())), "no list\n");
 }
 
 void RecentColoursTest::hugeFileIsReadToItsFirstCodes()
@@ -143,6 +183,23 @@ void RecentColoursTest::hugeFileIsReadToItsFirstCodes()
     QCOMPARE(codes(recent.colours()), codes(0, 32));
     recent.keep({255, 255, 255});
     QCOMPARE(codes(recent.colours()), QStringList("FFFFFF") + codes(0, 31));
+}
+
+// A list kept elsewhere, say among a person's own files, is read through its link; the first
+// change puts a plain list in the link's place and leaves that file as it was.
+void RecentColoursTest::linkedListLeavesTheFileItPointsTo()
+{
+    const QString target = m_folder->filePath(QStringLiteral("notes"));
+    const QByteArray notes("# colours for the site\nAAAAAA\nthe logo's orange:\nFF8000\n");
+    writeFile(target, notes);
+    QVERIFY(QFile::link(target, file()));
+
+    RecentColours recent(m_folder->path());
+    QCOMPARE(codes(recent.colours()), QStringList({"AAAAAA", "FF8000"}));
+    QVERIFY(recent.keep({0, 0, 0}));
+    QCOMPARE(readFile(target), notes);
+    QVERIFY(!QFileInfo(file()).isSymLink());
+    QCOMPARE(fileText(), "000000\nAAAAAA\nFF8000\n");
 }
 
 void RecentColoursTest::folderFollowsXdgStateHome()
@@ -169,6 +226,59 @@ void RecentColoursTest::unwritableFolderSaysSoOnceAndGoesOn()
     const QByteArray said = keeper->readAllStandardError();
     QCOMPARE(said.count('\n'), 1);
     QVERIFY2(said.startsWith("tintora: "), said.constData());
+}
+
+// A lock held by another program, its file dated a minute ago. A holder alive but stopped is
+// waited for and its lock left alone, also where the file system keeps no lock of the file's
+// own (the holder only named in it): the colour waits for the next change. A lock whose holder
+// is gone, or whose file names no holder, is taken over.
+void RecentColoursTest::lockHeldElsewhere_data()
+{
+    QTest::addColumn<QString>("holder");
+    QTest::addColumn<bool>("keptAtOnce");
+
+    QTest::newRow("holder stopped") << "recent-keeper --hold" << false;
+    QTest::newRow("holder stopped, only named") << "sleep" << false;
+    QTest::newRow("holder gone") << "gone" << true;
+    QTest::newRow("no holder named") << "" << true;
+}
+
+void RecentColoursTest::lockHeldElsewhere()
+{
+    QFETCH(QString, holder);
+    QFETCH(bool, keptAtOnce);
+
+    const QString lockPath = file() + QStringLiteral(".lock");
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    QProcess holding;
+    if (holder == u"recent-keeper --hold") {
+        holding.start(QStringLiteral(KEEPER), {QStringLiteral("--hold"), m_folder->path()});
+        QVERIFY(holding.waitForReadyRead());
+        QCOMPARE(holding.readAllStandardOutput(), "held\n");
+    } else if (holder == u"sleep") {
+        holding.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+        QVERIFY(holding.waitForStarted());
+        writeFile(lockPath, QByteArray::number(holding.processId()) + "\nsleep\n" + host + '\n');
+    } else {
+        writeFile(lockPath,
+                  holder.isEmpty() ? QByteArray() : "2147483646\ntintora\n" + host + '\n');
+    }
+    if (holding.state() == QProcess::Running)
+        QCOMPARE(::kill(pid_t(holding.processId()), SIGSTOP), 0);
+    QFile lockFile(lockPath);
+    QVERIFY(lockFile.open(QIODevice::ReadOnly));
+    QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                 QFileDevice::FileModificationTime));
+
+    RecentColours recent(m_folder->path());
+    QCOMPARE(recent.keep({1, 1, 1}), keptAtOnce);
+    QCOMPARE(fileText(), keptAtOnce ? "010101\n" : "");
+    if (holding.state() == QProcess::Running) {
+        holding.kill();
+        QVERIFY(holding.waitForFinished());
+    }
+    QVERIFY(recent.keep({2, 2, 2}));
+    QCOMPARE(fileText(), "020202\n010101\n");
 }
 
 void RecentColoursTest::programsKeepingAtOnceLoseNothing()

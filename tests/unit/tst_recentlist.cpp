@@ -53,7 +53,12 @@ void RecentListTest::read_data()
     QTest::newRow("a repeat keeps its first place")
         << QByteArray("FF8000\n000000\nff8000\n") << "FF8000 000000" << true;
     QTest::newRow("no code at all") << QByteArray("hello\nworld\n") << "" << false;
-    QTest::newRow("a NUL byte") << QByteArray("FF8000\n\0\n", 9) << "" << false;
+    QTest::newRow("a line with a NUL byte skipped")
+        << QByteArray("AAAAAA\nBBBBBB\nCC\0CC\n", 20) << "AAAAAA BBBBBB" << true;
+    QTest::newRow("NUL bytes and no code") << QByteArray("\0\0\n\0", 4) << "" << false;
+    QTest::newRow("a byte-order mark before the first code") << QByteArray("\xEF\xBB\xBF"
+                                                                           "AAAAAA\nBBBBBB\n")
+                                                             << "AAAAAA BBBBBB" << true;
 }
 
 void RecentListTest::read()

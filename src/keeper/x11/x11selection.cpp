@@ -10,6 +10,8 @@
 namespace {
 
 constexpr char windowName[] = "tintora-clipboard";
+// In 32-bit units: far more pairs than a requestor asks for at once.
+constexpr uint32_t largestPairList = 1024;
 
 } // namespace
 
@@ -34,14 +36,15 @@ bool X11Selection::claim(const std::string &text)
     }
     m_content = text;
     const std::vector<std::string> formats = textFormats(text);
-    std::vector<std::string> names = {"CLIPBOARD", "TARGETS", "TIMESTAMP", "TEXT"};
+    std::vector<std::string> names = {"CLIPBOARD", "TARGETS", "TIMESTAMP", "MULTIPLE", "TEXT"};
     names.insert(names.end(), formats.begin(), formats.end());
     const std::vector<xcb_atom_t> atoms = internAtoms(names);
     m_clipboard = atoms[0];
     m_targets = atoms[1];
     m_timestamp = atoms[2];
-    m_text = atoms[3];
-    m_formats.assign(atoms.begin() + 4, atoms.end());
+    m_multiple = atoms[3];
+    m_text = atoms[4];
+    m_formats.assign(atoms.begin() + 5, atoms.end());
 
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
     m_window = xcb_generate_id(m_connection);
@@ -123,8 +126,10 @@ xcb_atom_t X11Selection::store(const xcb_selection_request_event_t &request) con
     if (request.selection != m_clipboard || askedBeforeOwned)
         return XCB_NONE;
 
+    if (request.target == m_multiple)
+        return request.property != XCB_NONE ? storeEach(request) : XCB_NONE;
     if (request.target == m_targets) {
-        std::vector<xcb_atom_t> targets = {m_targets, m_timestamp};
+        std::vector<xcb_atom_t> targets = {m_targets, m_timestamp, m_multiple};
         targets.insert(targets.end(), m_formats.begin(), m_formats.end());
         xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, request.requestor, property,
                             XCB_ATOM_ATOM, 32, uint32_t(targets.size()), targets.data());
@@ -141,6 +146,31 @@ xcb_atom_t X11Selection::store(const xcb_selection_request_event_t &request) con
         return XCB_NONE;
     }
     return property;
+}
+
+// MULTIPLE: the requestor's property lists pairs of a target and a property to put it on. Each
+// is stored as if asked for alone; a refused one has its property set to none in the list.
+xcb_atom_t X11Selection::storeEach(const xcb_selection_request_event_t &request) const
+{
+    const auto listed = xcbReply(xcb_get_property_reply(
+        m_connection,
+        xcb_get_property(m_connection, false, request.requestor, request.property,
+                         XCB_GET_PROPERTY_TYPE_ANY, 0, largestPairList),
+        nullptr));
+    if (!listed || listed->format != 32)
+        return XCB_NONE;
+    const auto *first = static_cast<const xcb_atom_t *>(xcb_get_property_value(listed.get()));
+    std::vector<xcb_atom_t> pairs(first, first + xcb_get_property_value_length(listed.get()) / 4);
+    for (std::size_t at = 0; at + 1 < pairs.size(); at += 2) {
+        xcb_selection_request_event_t one = request;
+        one.target = pairs[at];
+        one.property = pairs[at + 1];
+        if (one.target == m_multiple || one.property == XCB_NONE || store(one) == XCB_NONE)
+            pairs[at + 1] = XCB_NONE;
+    }
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, request.requestor, request.property,
+                        listed->type, 32, uint32_t(pairs.size()), pairs.data());
+    return request.property;
 }
 
 bool X11Selection::offers(xcb_atom_t target) const

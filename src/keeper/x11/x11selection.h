@@ -25,6 +25,7 @@ private:
     xcb_timestamp_t serverTime() const;
     void answer(const xcb_selection_request_event_t &request) const;
     xcb_atom_t store(const xcb_selection_request_event_t &request) const;
+    xcb_atom_t storeEach(const xcb_selection_request_event_t &request) const;
     bool offers(xcb_atom_t target) const;
 
     xcb_connection_t *m_connection;
@@ -32,6 +33,7 @@ private:
     xcb_atom_t m_clipboard = XCB_NONE;
     xcb_atom_t m_targets = XCB_NONE;
     xcb_atom_t m_timestamp = XCB_NONE;
+    xcb_atom_t m_multiple = XCB_NONE;
     xcb_atom_t m_text = XCB_NONE;
     std::vector<xcb_atom_t> m_formats;
     std::string m_content;

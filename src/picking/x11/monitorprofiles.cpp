@@ -64,7 +64,7 @@ void MonitorProfiles::readMonitors(xcb_window_t root, const MonitorLayout &layou
             bytes = rootProfile(root, index);
         if (!bytes.isEmpty())
             monitor.profile = readProfile(
-                bytes, "монитора «" + Quoting::quoted(atomName(m_connection, listed.name)) + "»");
+                bytes, "монитора " + Quoting::inQuotes(atomName(m_connection, listed.name)));
         m_monitors.push_back(std::move(monitor));
         ++index;
     }

@@ -36,11 +36,13 @@ stop_driver() { # exit-status
 }
 
 # Starts the program with these arguments, logging its Wayland requests, and waits for its main
-# window; sets X, Y, WIDTH and HEIGHT. The keyboard and the pointer are there from then on.
+# window; sets X, Y, WIDTH and HEIGHT. The keyboard and the pointer are there from then on. It is
+# started as a terminal or the desktop starts it: a shell starts background programs with SIGINT
+# ignored.
 start_app() { # [arguments]
     [ -n "$KEYBOARD_PID" ] || start_keyboard
-    "${AS_USER[@]}" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$WORK/tintora" "$@" \
-        2>"$WORK/app.log" &
+    "${AS_USER[@]}" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
+        env --default-signal=INT "$WORK/tintora" "$@" 2>"$WORK/app.log" &
     APP_PID=$!
     MINIMISE_REQUESTS=0
     wait_for_window '^TINTORA$' >/dev/null || fail "the main window did not appear"

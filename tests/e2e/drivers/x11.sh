@@ -62,8 +62,10 @@ wait_for_window() { # title-pattern [settle-seconds]
 
 # Starts the program with these arguments and waits for its main window; sets WID, X, Y, WIDTH
 # and HEIGHT.
+# Started as a terminal or the desktop starts it: a shell starts background programs with SIGINT
+# ignored.
 start_app() { # [arguments]
-    "$APP" "$@" &
+    env --default-signal=INT "$APP" "$@" &
     APP_PID=$!
     WID=$(wait_for_window '^TINTORA$') || fail "the main window did not appear"
     read_position
@@ -181,9 +183,9 @@ offer_clipboard() { # text
     printf '%s' "$1" | xclip -selection clipboard >/dev/null 2>&1
 }
 
-# What the clipboard's text is offered as, on one line. The selection's own TARGETS and
-# TIMESTAMP come first (SELECTION_TARGETS), then the text's forms.
-SELECTION_TARGETS="TARGETS TIMESTAMP "
+# What the clipboard's text is offered as, on one line. The selection's own TARGETS, TIMESTAMP
+# and MULTIPLE come first (SELECTION_TARGETS), then the text's forms.
+SELECTION_TARGETS="TARGETS TIMESTAMP MULTIPLE "
 clipboard_types() {
     xclip -o -selection clipboard -t TARGETS | paste -s -d ' '
 }

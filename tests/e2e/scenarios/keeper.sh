@@ -23,6 +23,7 @@ expect_eq "$(readlink "/proc/$keeper/fd/0" "/proc/$keeper/fd/1" "/proc/$keeper/f
     "/dev/null" "the keeper's standard input and output"
 expect_eq "$(find "/proc/$keeper/fd" -mindepth 1 | wc -l)" "4" \
     "the keeper's open files: those three and its display"
+expect_eq "$(readlink "/proc/$keeper/cwd")" "/" "the keeper's working folder"
 
 # Ended again without a copy, TINTORA leaves the keeper alone.
 start_app --color navy
@@ -52,3 +53,17 @@ expect_eq "$(clipboard)" "000080" "pasted a while after TINTORA ended"
 offer_clipboard "another text"
 expect_eq "$(wait_for_keepers 0)" "" "keepers after another program copied"
 expect_eq "$(clipboard)" "another text" "pasted after another program copied"
+
+# Ended by a signal (a logout, the terminal it was started from closing, Ctrl+C there), TINTORA
+# hands its copy over as on a close, and still ends by that signal: the shell's status is 128 and
+# its number.
+for case in TERM:143:coral:FF7F50 HUP:129:navy:000080 INT:130:teal:008080; do
+    IFS=: read -r signal status colour code <<<"$case"
+    start_app --color "$colour"
+    expect_eq "$(copy_code)" "$code" "code copied before SIG$signal"
+    kill -s "$signal" "$APP_PID"
+    wait_for_exit 2>/dev/null # without the shell's note of the signal
+    expect_eq "$EXIT_STATUS" "$status" "exit status after SIG$signal"
+    expect_eq "$(clipboard)" "$code" "pasted after SIG$signal"
+    expect_eq "$(wc -w <<<"$(wait_for_keepers 1)")" "1" "keepers serving the copy after SIG$signal"
+done

@@ -33,6 +33,10 @@ expect_safe_message "an unknown option with terminal controls"
 grep -qF '«\x1B]0;pwned\x07\x1B[2J»' "$ERR" || fail "the unknown option is not shown escaped"
 run -u DISPLAY "$APP" "-$(printf 'x%.0s' $(seq 100000))"
 expect_safe_message "100 000 unknown one-letter options"
+# Every part of a message that repeats the person's text: here the template and its field.
+run -u DISPLAY "$APP" --convert coral --format $'{\e[2J\a}'
+expect_safe_message "a template field with terminal controls"
+expect_eq "$(grep -oF '«{\x1B[2J\x07}»' "$ERR" | wc -l)" "2" "the template and its field escaped"
 
 # Output that cannot be written, to a full disk or a closed standard output, is a failure:
 # exit status 1 and one line about it.

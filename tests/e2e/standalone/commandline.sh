@@ -31,7 +31,8 @@ expect_one_line() { # what
     [ ! -s "$OUT" ] || fail "$1 wrote to standard output"
     echo "   $(cat "$ERR")"
 }
-for args in "--frobnicate" "--color" "--color=#ff80" "--color rgba(1,2,3,0.5)" "stray"; do
+for args in "--frobnicate" "--color" "--color=#ff80" "--color rgba(1,2,3,0.5)" "stray" \
+    "--pick --print --color coral"; do
     run -u DISPLAY "$APP" $args
     expect_eq "$STATUS" "2" "exit status of '$args'"
     expect_one_line "'$args'"
@@ -89,3 +90,53 @@ STATUS=0
 printf 'coral\r\nno colour\n#00F' | "$APP" --convert - --format hex >"$OUT" 2>"$ERR" || STATUS=$?
 expect_eq "$STATUS:$(cat "$OUT" | tr '\n' '|')" "2:#FF7F50||#0000FF|" "--convert - of three lines"
 expect_eq "$(wc -l <"$ERR")" "1" "lines on standard error for the line that is no colour"
+
+# Input or a list that cannot be read is a failure, not an empty answer: one line, status 1.
+for input in "</tmp" "<&-"; do
+    STATUS=0
+    eval '"$APP" --convert - >"$OUT" 2>"$ERR"' "$input" || STATUS=$?
+    expect_eq "$STATUS:$(wc -c <"$OUT")" "1:0" "status:bytes written for --convert - $input"
+    expect_one_line "--convert - $input"
+done
+mkdir -p "$DRIVER_WORK/folder-state/tintora/recent-colours"
+run -u DISPLAY XDG_STATE_HOME="$DRIVER_WORK/folder-state" "$APP" --recent
+expect_eq "$STATUS" "1" "exit status of --recent with the list a folder"
+expect_one_line "--recent with the list a folder"
+
+# A file from a Windows editor starts with a byte-order mark, which is no part of its first line.
+STATUS=0
+printf '\xEF\xBB\xBFcoral\r\n#00F\r\n' | "$APP" --convert - >"$OUT" 2>"$ERR" || STATUS=$?
+expect_eq "$STATUS:$(tr '\n' '|' <"$OUT")" "0:FF7F50|0000FF|" "--convert - after a byte-order mark"
+
+# Typed at a terminal, or written by a program that waits for each answer, each line of
+# --convert - is answered as it ends, not once the input ends.
+answers_line_by_line() { # terminal|pipe: prints the answers, one a line, "no answer" where none came
+    python3 - "$APP" "$1" <<'PY'
+import os, pty, select, subprocess, sys, termios
+app, how = sys.argv[1:]
+if how == "terminal":
+    controller, terminal = pty.openpty()
+    attributes = termios.tcgetattr(terminal)
+    attributes[3] &= ~termios.ECHO  # the lines as typed, but not shown again
+    termios.tcsetattr(terminal, termios.TCSANOW, attributes)
+    process = subprocess.Popen([app, "--convert", "-"], stdin=terminal, stdout=terminal)
+    os.close(terminal)
+    writer = reader = controller
+else:
+    process = subprocess.Popen([app, "--convert", "-"], stdin=subprocess.PIPE,
+                               stdout=subprocess.PIPE)
+    writer, reader = process.stdin.fileno(), process.stdout.fileno()
+for line in ("coral", "#00F"):
+    os.write(writer, line.encode() + b"\n")
+    answer = b""
+    while not answer.endswith(b"\n") and select.select([reader], [], [], 5)[0]:
+        answer += os.read(reader, 100)
+    print(answer.decode().strip() if answer else "no answer")
+process.kill()
+process.wait()
+PY
+}
+for how in terminal pipe; do
+    expect_eq "$(answers_line_by_line "$how" | paste -s -d '|')" "FF7F50|0000FF" \
+        "--convert - answering each line from a $how"
+done

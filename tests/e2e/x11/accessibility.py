@@ -102,6 +102,10 @@ try:
     code = descendant(main, pyatspi.ROLE_TEXT, "Web-цвет")
     check("code field text", code.queryText().getText(0, -1), "000000")
     check("code field read-only", code.getState().contains(pyatspi.STATE_READ_ONLY), True)
+    # Its text is one run of text attributes (none): Orca joins the runs into the line it speaks,
+    # and with a run that ends where it starts it spoke "00000" for "000000".
+    check("code field's attribute run at its third character",
+          tuple(code.queryText().getAttributeRun(2)[1:]), (0, 6))
     swatch = descendant(main, pyatspi.ROLE_LABEL, "Образец цвета")
     check("swatch description", swatch.description, "000000 — black (точно)")
 
