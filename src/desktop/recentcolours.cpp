@@ -1,6 +1,7 @@
 #include "recentcolours.h"
 
 #include "core/recentlist.h"
+#include "language.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -79,15 +80,16 @@ bool RecentColours::clear()
 bool RecentColours::change(const Change &change)
 {
     if (!QDir().mkpath(m_folder)) {
-        warn(QStringLiteral("папку «%1» не создать").arg(m_folder));
+        warn(Language::translate("RecentColours", "папку «%1» не создать").arg(m_folder));
         return false;
     }
     QLockFile lock(filePath() + QStringLiteral(".lock"));
     lock.setStaleLockTime(staleLockTime);
     if (!lock.tryLock(lockTimeout)) {
         warn(lock.error() == QLockFile::LockFailedError
-                 ? QStringLiteral("файл «%1» занят другой программой").arg(filePath())
-                 : QStringLiteral("в папку «%1» не записать").arg(m_folder));
+                 ? Language::translate("RecentColours", "файл «%1» занят другой программой")
+                       .arg(filePath())
+                 : Language::translate("RecentColours", "в папку «%1» не записать").arg(m_folder));
         return false;
     }
     std::vector<Colour::Rgb> colours = readForChange();
@@ -100,7 +102,8 @@ bool RecentColours::change(const Change &change)
     const std::string text = RecentList::write(colours);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit()) {
-        warn(QStringLiteral("«%1» не записать: %2").arg(filePath(), file.errorString()));
+        warn(Language::translate("RecentColours", "«%1» не записать: %2")
+                 .arg(filePath(), file.errorString()));
         return false;
     }
     return true;
@@ -122,10 +125,12 @@ void RecentColours::setAside()
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
     const QString aside = filePath() + QStringLiteral(".") + stamp;
     if (QFile::rename(filePath(), aside)) {
-        std::fprintf(stderr,
-                     "tintora: «%s» — не список кодов цветов; он отложен как «%s», начат новый "
-                     "список.\n",
-                     qUtf8Printable(filePath()), qUtf8Printable(aside));
+        std::fprintf(stderr, "%s\n",
+                     qUtf8Printable(Language::translate(
+                                        "RecentColours",
+                                        "tintora: «%1» — не список кодов цветов; он отложен как "
+                                        "«%2», начат новый список.")
+                                        .arg(filePath(), aside)));
     }
 }
 
@@ -135,5 +140,8 @@ void RecentColours::warn(const QString &message)
     if (m_warned)
         return;
     m_warned = true;
-    std::fprintf(stderr, "tintora: недавние цвета не сохраняются: %s.\n", qUtf8Printable(message));
+    std::fprintf(stderr, "%s\n",
+                 qUtf8Printable(Language::translate("RecentColours",
+                                                    "tintora: недавние цвета не сохраняются: %1.")
+                                    .arg(message)));
 }
