@@ -51,7 +51,7 @@
     <name>CommandLine</name>
     <message>
         <source>«%1»</source>
-        <translation>'%1'</translation>
+        <translation>&apos;%1&apos;</translation>
     </message>
     <message>
         <source>Справка: tintora --help</source>
@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>Вывести этот цвет в форме --format и выйти, без окна; «-» — каждую строку стандартного ввода.</source>
-        <translation>Print this colour in the --format form and exit, without a window; '-' converts each line of standard input.</translation>
+        <translation>Print this colour in the --format form and exit, without a window; &apos;-&apos; converts each line of standard input.</translation>
     </message>
     <message>
         <source>Форма цвета для --print, --convert и --recent: code (FF8000), hex, 0x, rgb, hsl, hwb, lab, lch, oklab, oklch или шаблон с {r} {g} {b}, {r:X} {r:x} {r:f}, {имя формы}, {{ и }}.</source>
@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>Брать с экрана (--pick, Ctrl+P) значение пикселя как есть, не переводя его из цветового профиля монитора в sRGB.</source>
-        <translation>When picking (--pick, Ctrl+P), take the pixel's value as it is, without converting it from the monitor's colour profile to sRGB.</translation>
+        <translation>When picking (--pick, Ctrl+P), take the pixel&apos;s value as it is, without converting it from the monitor&apos;s colour profile to sRGB.</translation>
     </message>
     <message>
         <source>Вывести недавние цвета, сначала самый новый, по одному коду в строке, и выйти.</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>монитора «%1»</source>
-        <translation>monitor '%1'</translation>
+        <translation>monitor &apos;%1&apos;</translation>
     </message>
     <message>
         <source>tintora: цветовой профиль %1 не читается; его пиксели берутся как есть.</source>
@@ -169,23 +169,23 @@
     <name>RecentColours</name>
     <message>
         <source>папку «%1» не создать</source>
-        <translation>cannot create the folder '%1'</translation>
+        <translation>cannot create the folder &apos;%1&apos;</translation>
     </message>
     <message>
         <source>файл «%1» занят другой программой</source>
-        <translation>the file '%1' is in use by another program</translation>
+        <translation>the file &apos;%1&apos; is in use by another program</translation>
     </message>
     <message>
         <source>в папку «%1» не записать</source>
-        <translation>cannot write to the folder '%1'</translation>
+        <translation>cannot write to the folder &apos;%1&apos;</translation>
     </message>
     <message>
         <source>«%1» не записать: %2</source>
-        <translation>cannot write '%1': %2</translation>
+        <translation>cannot write &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>tintora: «%1» — не список кодов цветов; он отложен как «%2», начат новый список.</source>
-        <translation>tintora: '%1' is not a list of colour codes; it was set aside as '%2' and a new list started.</translation>
+        <translation>tintora: &apos;%1&apos; is not a list of colour codes; it was set aside as &apos;%2&apos; and a new list started.</translation>
     </message>
     <message>
         <source>tintora: недавние цвета не сохраняются: %1.</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>Взять цвет с экрана здесь нельзя: цвета этого экрана не прочесть.</source>
-        <translation>Cannot pick from the screen here: this screen's colours cannot be read.</translation>
+        <translation>Cannot pick from the screen here: this screen&apos;s colours cannot be read.</translation>
     </message>
     <message>
         <source>Взять цвет с экрана сейчас нельзя: мышь или клавиатуру держит другая программа.</source>
@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>Зайти на сайт автора</source>
-        <translation>Visit the author's site</translation>
+        <translation>Visit the author&apos;s site</translation>
     </message>
 </context>
 <context>
