@@ -11,9 +11,6 @@ run() { # env-arguments... program arguments...: sets STATUS
     STATUS=0
     env "$@" >"$OUT" 2>"$ERR" || STATUS=$?
 }
-# Russian unless a test asks for another language.
-unset LANGUAGE LC_ALL LC_MESSAGES
-export LANG=C.UTF-8
 
 # Without any display: help, version and mistakes still answer; starting says why it cannot.
 for args in "--help" "-h"; do
