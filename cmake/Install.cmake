@@ -51,5 +51,6 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TINTORA_SITE_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, fonts-dejavu-core, fonts-dejavu-extra, liblcms2-2")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# Qt's own Russian, for its built-in texts (the code field's menu) when TINTORA speaks Russian.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 include(CPack)

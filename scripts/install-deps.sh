@@ -9,6 +9,9 @@ packages=(
     # wayland-client keeps a copied colour on the clipboard after TINTORA ends
     make build-essential cmake pkgconf qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
     libxcb1-dev libwayland-dev
+    # the English translation: lupdate and lrelease with their CMake functions, and Qt's own
+    # Russian for its built-in texts
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     # each monitor's own colour profile: RandR for the monitors and their properties, lcms2 to
     # convert a picked pixel from the display's profile to sRGB
     libxcb-randr0-dev liblcms2-dev

@@ -15,6 +15,9 @@ if [ -z "${TINTORA_SCREENSHOT_SESSION:-}" ]; then
     TINTORA_SCREENSHOT_SESSION=1 exec "$root/scripts/with-x-session.sh" "$0" "$@"
 fi
 
+# The window as it is in Russian, whatever language this machine speaks.
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
 export TINTORA=$program
 export TINTORA_IMAGECHECK
 TINTORA_IMAGECHECK=$(realpath -m "${1:-$root/build}/tests/tools/imagecheck/imagecheck")

@@ -3,8 +3,8 @@
 
 #include "Unit2.h"
 #include "buildsettings.h"
+#include "controls/colourdescription.h"
 #include "controls/colourmenu.h"
-#include "core/colourdescription.h"
 #include "core/fieldtext.h"
 #include "core/qtcolour.h"
 #include "desktop/colourtransfer.h"
@@ -341,5 +341,5 @@ void TForm1::showColour(const SpinEdit *typedIn)
     // A screen reader tabbing to the code hears the colour's name too; worked out only while
     // one is listening.
     if (QAccessible::isActive())
-        ui->Edit1->setAccessibleDescription(QString::fromStdString(Colour::description(m_colour)));
+        ui->Edit1->setAccessibleDescription(colourDescription(m_colour));
 }

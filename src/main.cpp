@@ -4,6 +4,7 @@
 #include "commandline/scriptoutput.h"
 #include "commandline/standardoutput.h"
 #include "desktop/clipboardkeeper.h"
+#include "desktop/language.h"
 #include "picking/colourpicker.h"
 #include "shell/quitsignals.h"
 #include "shell/startup.h"
@@ -18,6 +19,7 @@
 int main(int argc, char *argv[])
 {
     StandardOutput::holdIfClosed();
+    Language::choose(Language::fromSystem());
     const CommandLine::Request request = CommandLine::read(argc, argv);
     const CommandLine::Options &options = request.options;
     switch (request.action) {
@@ -41,6 +43,7 @@ int main(int argc, char *argv[])
     DisplayConnection::expectConnection();
     QApplication app(argc, argv);
     DisplayConnection::connected();
+    Language::install();
     Startup::setUp(app);
     ColourPicker::setDisplayProfilesApplied(!options.rawPixels);
     if (options.pick && options.print)

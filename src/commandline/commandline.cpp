@@ -3,44 +3,16 @@
 #include "buildsettings.h"
 #include "core/colourtext.h"
 #include "core/quoting.h"
+#include "desktop/language.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QTranslator>
 
 #include <cstdio>
 
 namespace CommandLine {
 
 namespace {
-
-// The few texts of the parser itself that --help and its messages show.
-class ParserTexts : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        if (qstrcmp(context, "QCommandLineParser") != 0)
-            return {};
-        static const struct
-        {
-            const char *source;
-            const char *russian;
-        } texts[] = {
-            {"Usage: %1", "Запуск: %1"},
-            {"[options]", "[параметры]"},
-            {"Options:", "Параметры:"},
-            {"Arguments:", "Аргументы:"},
-            {"Missing value after '%1'.", "Нет значения после «%1»."},
-            {"Unexpected value after '%1'.", "Лишнее значение после «%1»."},
-        };
-        for (const auto &text : texts) {
-            if (qstrcmp(sourceText, text.source) == 0)
-                return QString::fromUtf8(text.russian);
-        }
-        return {};
-    }
-};
 
 Request writing(const QString &text)
 {
@@ -50,14 +22,17 @@ Request writing(const QString &text)
 // What the person gave, in a message: their text may hold anything a terminal acts on.
 QString quoted(const QString &given)
 {
-    return QString::fromStdString(Quoting::inQuotes(given.toStdString()));
+    return QCoreApplication::translate("CommandLine", "«%1»")
+        .arg(QString::fromStdString(Quoting::quoted(given.toStdString())));
 }
 
 Request mistake(const QString &what)
 {
-    std::fputs(
-        QStringLiteral("tintora: %1 Справка: tintora --help\n").arg(what).toLocal8Bit().constData(),
-        stderr);
+    std::fputs(QStringLiteral("tintora: %1 %2\n")
+                   .arg(what, QCoreApplication::translate("CommandLine", "Справка: tintora --help"))
+                   .toLocal8Bit()
+                   .constData(),
+               stderr);
     return {Action::Refuse, {}, {}};
 }
 
@@ -71,66 +46,78 @@ Request read(int argc, char *argv[])
     // The parser's messages and help need an application object; the windows come later, and
     // only if the command line asks for them.
     QCoreApplication application(argc, argv);
-    ParserTexts texts;
-    QCoreApplication::installTranslator(&texts);
+    Language::install();
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine",
         "TINTORA: красный, зелёный и синий (0–255) => шестизначный Web-цвет.\n\n"
         "Где рабочий стол определён неверно, переменные среды выбирают:\n"
         "  TINTORA_PICKER=x11|portal|none — как брать цвет с экрана;\n"
         "  TINTORA_CLIPBOARD_KEEPER=x11|wayland|none — как скопированное переживает TINTORA."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Показать эту справку и выйти."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Показать версию и выйти."));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("CommandLine", "Показать эту справку и выйти."));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("CommandLine", "Показать версию и выйти."));
     const QCommandLineOption colour(
         QStringLiteral("color"),
-        QStringLiteral("Начать с этого цвета: любой непрозрачный цвет CSS (#FF8000, #FDC, "
-                       "rgb(255 128 0), hsl(30 100% 50%), oklch(70% 0.19 48), coral…), "
-                       "FF8000 или 0xFF8000."),
-        QStringLiteral("цвет"));
+        QCoreApplication::translate(
+            "CommandLine", "Начать с этого цвета: любой непрозрачный цвет CSS (#FF8000, #FDC, "
+                           "rgb(255 128 0), hsl(30 100% 50%), oklch(70% 0.19 48), coral…), "
+                           "FF8000 или 0xFF8000."),
+        QCoreApplication::translate("CommandLine", "цвет"));
     const QCommandLineOption print(
         QStringLiteral("print"),
-        QStringLiteral("При выходе вывести цвет в стандартный вывод (по умолчанию "
-                       "шестизначный код)."));
+        QCoreApplication::translate("CommandLine",
+                                    "При выходе вывести цвет в стандартный вывод (по умолчанию "
+                                    "шестизначный код)."));
     const QCommandLineOption convert(
         QStringLiteral("convert"),
-        QStringLiteral("Вывести этот цвет в форме --format и выйти, без окна; «-» — каждую "
-                       "строку стандартного ввода."),
-        QStringLiteral("цвет"));
+        QCoreApplication::translate(
+            "CommandLine", "Вывести этот цвет в форме --format и выйти, без окна; «-» — каждую "
+                           "строку стандартного ввода."),
+        QCoreApplication::translate("CommandLine", "цвет"));
     const QCommandLineOption format(
         QStringLiteral("format"),
-        QStringLiteral("Форма цвета для --print, --convert и --recent: code (FF8000), hex, 0x, "
-                       "rgb, hsl, hwb, lab, lch, oklab, oklch или шаблон с {r} {g} {b}, "
-                       "{r:X} {r:x} {r:f}, {имя формы}, {{ и }}."),
-        QStringLiteral("форма"));
+        QCoreApplication::translate(
+            "CommandLine", "Форма цвета для --print, --convert и --recent: code (FF8000), hex, 0x, "
+                           "rgb, hsl, hwb, lab, lch, oklab, oklch или шаблон с {r} {g} {b}, "
+                           "{r:X} {r:x} {r:f}, {имя формы}, {{ и }}."),
+        QCoreApplication::translate("CommandLine", "форма"));
     const QCommandLineOption pick(
         QStringLiteral("pick"),
-        QStringLiteral("Взять цвет с экрана. Вместе с --print только вывести его код, без окна; "
-                       "при отмене ничего не выводить и выйти с кодом 1."));
+        QCoreApplication::translate(
+            "CommandLine",
+            "Взять цвет с экрана. Вместе с --print только вывести его код, без окна; "
+            "при отмене ничего не выводить и выйти с кодом 1."));
     const QCommandLineOption rawPixel(
         QStringLiteral("raw-pixel"),
-        QStringLiteral("Брать с экрана (--pick, Ctrl+P) значение пикселя как есть, не переводя "
-                       "его из цветового профиля монитора в sRGB."));
+        QCoreApplication::translate(
+            "CommandLine", "Брать с экрана (--pick, Ctrl+P) значение пикселя как есть, не переводя "
+                           "его из цветового профиля монитора в sRGB."));
     const QCommandLineOption recent(
         QStringLiteral("recent"),
-        QStringLiteral("Вывести недавние цвета, сначала самый новый, по одному коду в строке, и "
-                       "выйти."));
+        QCoreApplication::translate(
+            "CommandLine",
+            "Вывести недавние цвета, сначала самый новый, по одному коду в строке, и "
+            "выйти."));
     parser.addOptions({help, version, colour, print, pick, rawPixel, recent, convert, format});
 
     if (!parser.parse(QCoreApplication::arguments())) {
         // The parser's own message would repeat unknown options as they were given.
         const QStringList unknown = parser.unknownOptionNames();
         if (unknown.size() == 1)
-            return mistake(QStringLiteral("Неизвестный параметр %1.").arg(quoted(unknown.first())));
+            return mistake(QCoreApplication::translate("CommandLine", "Неизвестный параметр %1.")
+                               .arg(quoted(unknown.first())));
         if (!unknown.isEmpty())
-            return mistake(
-                QStringLiteral("Неизвестные параметры: %1.").arg(quoted(unknown.join(u", "))));
+            return mistake(QCoreApplication::translate("CommandLine", "Неизвестные параметры: %1.")
+                               .arg(quoted(unknown.join(u", "))));
         return mistake(parser.errorText());
     }
     if (!parser.positionalArguments().isEmpty())
-        return mistake(QStringLiteral("Лишний аргумент %1.")
+        return mistake(QCoreApplication::translate("CommandLine", "Лишний аргумент %1.")
                            .arg(quoted(parser.positionalArguments().constFirst())));
     if (parser.isSet(help))
         return writing(parser.helpText());
@@ -163,8 +150,9 @@ Request read(int argc, char *argv[])
     options.rawPixels = parser.isSet(rawPixel);
     // A colour to start with, where no window starts, would be dropped without a word.
     if (options.pick && options.print && parser.isSet(colour))
-        return mistake(QStringLiteral("--color не сочетается с --pick --print: цвет берётся с "
-                                      "экрана, без окна."));
+        return mistake(QCoreApplication::translate(
+            "CommandLine",
+            "--color не сочетается с --pick --print: цвет берётся с экрана, без окна."));
     if (parser.isSet(colour)) {
         const QString text = parser.value(colour);
         const Colour::ColourReading reading = Colour::readColour(text.toStdString());

@@ -1,5 +1,7 @@
 #include "displayconnection.h"
 
+#include "desktop/language.h"
+
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -26,6 +28,7 @@ QtMessageHandler previousHandler = nullptr;
 QList<HeldMessage> heldMessages;
 int standardError = -1; // standard error itself while what is written to it is held
 int heldStandardError = -1;
+QByteArray noDisplay; // what is said where no display answers, in the chosen language
 
 // Standard error goes to a file in memory until releaseStandardError().
 void holdStandardError()
@@ -67,9 +70,7 @@ void holdOrGiveUp(QtMsgType type, const QMessageLogContext &context, const QStri
 {
     if (type == QtFatalMsg) {
         releaseStandardError(false);
-        std::fputs("tintora: нет дисплея: не удалось подключиться ни к X11, ни к Wayland "
-                   "(проверьте DISPLAY или WAYLAND_DISPLAY).\n",
-                   stderr);
+        std::fputs(noDisplay.constData(), stderr);
         std::_Exit(1);
     }
     heldMessages.append({type, QString::fromUtf8(context.category), text});
@@ -79,6 +80,11 @@ void holdOrGiveUp(QtMsgType type, const QMessageLogContext &context, const QStri
 
 void expectConnection()
 {
+    noDisplay = Language::translate("DisplayConnection",
+                                    "tintora: нет дисплея: не удалось подключиться ни к X11, ни к "
+                                    "Wayland (проверьте DISPLAY или WAYLAND_DISPLAY).")
+                    .toUtf8() +
+                '\n';
     previousHandler = qInstallMessageHandler(holdOrGiveUp);
     holdStandardError();
 }

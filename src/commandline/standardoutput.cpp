@@ -1,5 +1,7 @@
 #include "standardoutput.h"
 
+#include "desktop/language.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -15,7 +17,11 @@ bool closedAtStart = false;
 
 void sayNotWritten(const char *reason)
 {
-    std::fprintf(stderr, "tintora: не удалось записать в стандартный вывод: %s.\n", reason);
+    std::fprintf(
+        stderr, "%s\n",
+        qUtf8Printable(Language::translate("StandardOutput",
+                                           "tintora: не удалось записать в стандартный вывод: %1.")
+                           .arg(QString::fromLocal8Bit(reason))));
 }
 
 bool isClosed(int descriptor)

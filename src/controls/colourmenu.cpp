@@ -1,6 +1,6 @@
 #include "colourmenu.h"
 
-#include "core/colourdescription.h"
+#include "colourdescription.h"
 #include "core/colourtext.h"
 #include "core/qtcolour.h"
 #include "desktop/colourtransfer.h"
@@ -21,7 +21,7 @@ void ColourMenu::popup(const QPoint &globalPosition, const Colour::Rgb &colour,
                                               Colour::hslFunction(colour)};
     for (std::size_t i = 0; i < forms.size(); ++i) {
         const QString form = QString::fromStdString(forms[i]);
-        m_copyItems[i]->setText(QStringLiteral("Копировать %1").arg(form));
+        m_copyItems[i]->setText(tr("Копировать %1").arg(form));
         m_copyItems[i]->setData(form);
     }
     for (const auto &[form, item] : m_copyAsItems) {
@@ -40,22 +40,20 @@ void ColourMenu::build()
     m_menu->setFont(m_window->font());
     for (QAction *&item : m_copyItems)
         item = addCopyItem(m_menu);
-    QMenu *copyAs = m_menu->addMenu(QStringLiteral("Копировать как"));
+    QMenu *copyAs = m_menu->addMenu(tr("Копировать как"));
     copyAs->setFont(m_window->font());
     using BuiltIn = Colour::ColourForm::BuiltIn;
     for (const BuiltIn form : {BuiltIn::ZeroX, BuiltIn::Rgb, BuiltIn::Hsl, BuiltIn::Hwb,
                                BuiltIn::Lab, BuiltIn::Lch, BuiltIn::Oklab, BuiltIn::Oklch})
         m_copyAsItems.emplace_back(Colour::ColourForm(form), addCopyItem(copyAs));
     m_menu->addSeparator();
-    m_recentMenu = m_menu->addMenu(QStringLiteral("Недавние цвета"));
+    m_recentMenu = m_menu->addMenu(tr("Недавние цвета"));
     m_recentMenu->setFont(m_window->font());
-    m_pasteItem =
-        m_menu->addAction(QStringLiteral("Вставить\tCtrl+V"), this, &ColourMenu::pasteRequested);
-    m_menu->addAction(QStringLiteral("Взять цвет с экрана\tCtrl+P"), this,
-                      &ColourMenu::pickRequested);
+    m_pasteItem = m_menu->addAction(tr("Вставить\tCtrl+V"), this, &ColourMenu::pasteRequested);
+    m_menu->addAction(tr("Взять цвет с экрана\tCtrl+P"), this, &ColourMenu::pickRequested);
     m_menu->addSeparator();
-    m_menu->addAction(QStringLiteral("Свернуть"), this, &ColourMenu::minimiseRequested);
-    m_menu->addAction(QStringLiteral("О программе...\tF1"), this, &ColourMenu::aboutRequested);
+    m_menu->addAction(tr("Свернуть"), this, &ColourMenu::minimiseRequested);
+    m_menu->addAction(tr("О программе...\tF1"), this, &ColourMenu::aboutRequested);
 }
 
 // An item that copies its data, the colour written in one form.
@@ -89,10 +87,9 @@ void ColourMenu::fillRecent(const std::vector<Colour::Rgb> &recent)
     m_recentMenu->clear();
     m_recentMenu->menuAction()->setEnabled(!recent.empty());
     for (const Colour::Rgb &colour : recent) {
-        m_recentMenu->addAction(swatchIcon(colour),
-                                QString::fromStdString(Colour::description(colour)), this,
+        m_recentMenu->addAction(swatchIcon(colour), colourDescription(colour), this,
                                 [this, colour] { emit recentChosen(colour); });
     }
     m_recentMenu->addSeparator();
-    m_recentMenu->addAction(QStringLiteral("Очистить"), this, &ColourMenu::clearRecentRequested);
+    m_recentMenu->addAction(tr("Очистить"), this, &ColourMenu::clearRecentRequested);
 }

@@ -1,6 +1,6 @@
 #include "swatch.h"
 
-#include "core/colourdescription.h"
+#include "colourdescription.h"
 #include "core/qtcolour.h"
 
 #include <QHelpEvent>
@@ -8,8 +8,7 @@
 
 QString Swatch::colourDescription() const
 {
-    return QString::fromStdString(
-        Colour::description(Colour::fromQColor(palette().color(QPalette::Window))));
+    return ::colourDescription(Colour::fromQColor(palette().color(QPalette::Window)));
 }
 
 bool Swatch::event(QEvent *event)

@@ -1,6 +1,7 @@
 #include "recentcolours.h"
 
 #include "core/recentlist.h"
+#include "language.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -25,6 +26,12 @@ constexpr int lockTimeout = 4000;
 // A lock file that names no holder is one its holder was killed while writing, once it is this
 // old.
 constexpr int namelessLockAge = 3000;
+
+// One line on standard error.
+void say(const QString &line)
+{
+    std::fprintf(stderr, "%s\n", qUtf8Printable(line));
+}
 
 QString stateHome()
 {
@@ -115,21 +122,21 @@ bool RecentColours::change(const Change &change)
     std::vector<Change> changes = std::exchange(m_waiting, {});
     changes.push_back(change);
     if (!QDir().mkpath(m_folder)) {
-        warn(QStringLiteral("папку «%1» не создать").arg(m_folder));
+        warn(Language::translate("RecentColours", "папку «%1» не создать").arg(m_folder));
         return false;
     }
     const QString lockPath = filePath() + QStringLiteral(".lock");
     QLockFile lock(lockPath);
     if (!takeLock(lock, lockPath)) {
         if (lock.error() != QLockFile::LockFailedError) {
-            warn(QStringLiteral("в папку «%1» не записать").arg(m_folder));
+            warn(Language::translate("RecentColours", "в папку «%1» не записать").arg(m_folder));
             return false;
         }
         m_waiting = std::move(changes);
-        std::fprintf(stderr,
-                     "tintora: «%s» занят другой программой; недавние цвета сохранятся при "
-                     "следующем изменении.\n",
-                     qUtf8Printable(filePath()));
+        say(Language::translate("RecentColours",
+                                "tintora: «%1» занят другой программой; недавние цвета "
+                                "сохранятся при следующем изменении.")
+                .arg(filePath()));
         return false;
     }
     std::optional<std::vector<Colour::Rgb>> read = readForChange();
@@ -153,12 +160,13 @@ bool RecentColours::save(const std::vector<Colour::Rgb> &colours)
     const std::string text = RecentList::write(colours);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit()) {
-        warn(QStringLiteral("«%1» не записать: %2").arg(file.fileName(), file.errorString()));
+        warn(Language::translate("RecentColours", "«%1» не записать: %2")
+                 .arg(file.fileName(), file.errorString()));
         return false;
     }
     if (linked &&
         std::rename(QFile::encodeName(file.fileName()), QFile::encodeName(filePath())) != 0) {
-        warn(QStringLiteral("«%1» не записать: %2")
+        warn(Language::translate("RecentColours", "«%1» не записать: %2")
                  .arg(filePath(), QString::fromLocal8Bit(std::strerror(errno))));
         return false;
     }
@@ -187,14 +195,14 @@ bool RecentColours::setAside()
         aside = stamped + QStringLiteral("-%1").arg(number);
     QFile file(filePath());
     if (!file.rename(aside)) {
-        warn(QStringLiteral("«%1» — не список кодов цветов, и его не отложить: %2")
+        warn(Language::translate("RecentColours",
+                                 "«%1» — не список кодов цветов, и его не отложить: %2")
                  .arg(filePath(), file.errorString()));
         return false;
     }
-    std::fprintf(stderr,
-                 "tintora: «%s» — не список кодов цветов; он отложен как «%s», начат новый "
-                 "список.\n",
-                 qUtf8Printable(filePath()), qUtf8Printable(aside));
+    say(Language::translate("RecentColours", "tintora: «%1» — не список кодов цветов; он отложен "
+                                             "как «%2», начат новый список.")
+            .arg(filePath(), aside));
     return true;
 }
 
@@ -204,5 +212,6 @@ void RecentColours::warn(const QString &message)
     if (m_warned)
         return;
     m_warned = true;
-    std::fprintf(stderr, "tintora: недавние цвета не сохраняются: %s.\n", qUtf8Printable(message));
+    say(Language::translate("RecentColours", "tintora: недавние цвета не сохраняются: %1.")
+            .arg(message));
 }

@@ -7,8 +7,8 @@ UrlAction::UrlAction(const QUrl &url, QObject *parent) : QObject(parent), m_url(
 QString UrlAction::title() const
 {
     if (m_url.scheme() == QLatin1String("mailto"))
-        return QStringLiteral("Написать автору %1").arg(m_url.path());
-    return QStringLiteral("Сайт %1").arg(m_url.host());
+        return tr("Написать автору %1").arg(m_url.path());
+    return tr("Сайт %1").arg(m_url.host());
 }
 
 void UrlAction::execute() const

@@ -68,7 +68,7 @@ void drawFrame(QPainter &painter, const QRect &outline)
 
 Loupe::Loupe() : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
-    setWindowTitle(QStringLiteral("Лупа"));
+    setWindowTitle(tr("Лупа"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_OpaquePaintEvent);

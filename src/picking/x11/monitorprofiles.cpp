@@ -3,6 +3,8 @@
 #include "core/quoting.h"
 #include "xcb/xcbreply.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 #include <limits>
 
@@ -41,7 +43,8 @@ MonitorProfiles::MonitorProfiles(xcb_connection_t *connection, const xcb_screen_
     const QByteArray bytes = rootProfile(screen->root, 0);
     Monitor whole{{0, 0, screen->width_in_pixels, screen->height_in_pixels}, std::nullopt};
     if (!bytes.isEmpty())
-        whole.profile = readProfile(bytes, "экрана");
+        whole.profile = readProfile(
+            bytes, QCoreApplication::translate("MonitorProfiles", "экрана").toStdString());
     m_monitors.push_back(std::move(whole));
 }
 
@@ -63,8 +66,11 @@ void MonitorProfiles::readMonitors(xcb_window_t root, const MonitorLayout &layou
         if (bytes.isEmpty())
             bytes = rootProfile(root, index);
         if (!bytes.isEmpty())
-            monitor.profile = readProfile(
-                bytes, "монитора " + Quoting::inQuotes(atomName(m_connection, listed.name)));
+            monitor.profile =
+                readProfile(bytes, QCoreApplication::translate("MonitorProfiles", "монитора «%1»")
+                                       .arg(QString::fromStdString(
+                                           Quoting::quoted(atomName(m_connection, listed.name))))
+                                       .toStdString());
         m_monitors.push_back(std::move(monitor));
         ++index;
     }
@@ -112,8 +118,11 @@ std::optional<DisplayProfile> MonitorProfiles::readProfile(const QByteArray &byt
     std::optional<DisplayProfile> profile =
         DisplayProfile::fromIcc({bytes.constData(), std::size_t(bytes.size())});
     if (!profile)
-        std::fprintf(stderr,
-                     "tintora: цветовой профиль %s не читается; его пиксели берутся как есть.\n",
-                     whose.c_str());
+        std::fprintf(stderr, "%s\n",
+                     qUtf8Printable(QCoreApplication::translate(
+                                        "MonitorProfiles",
+                                        "tintora: цветовой профиль %1 не читается; его пиксели "
+                                        "берутся как есть.")
+                                        .arg(QString::fromStdString(whose))));
     return profile;
 }

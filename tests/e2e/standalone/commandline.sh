@@ -21,6 +21,32 @@ for args in "--help" "-h"; do
     grep -q -- "TINTORA_PICKER=x11|portal|none" "$OUT" || fail "$args does not name TINTORA_PICKER"
     [ ! -s "$ERR" ] || fail "$args wrote to standard error: $(cat "$ERR")"
 done
+# The language: Russian where Russian or no language is set, English for any other; the parser's
+# own texts and mistakes follow.
+for language in "LANG=ru_RU.UTF-8" "LANG=C" "-u LANG" "LANGUAGE=ru LANG=de_DE.UTF-8"; do
+    run $language "$APP" --help
+    expect_eq "$STATUS:$(head -1 "$OUT")" "0:Запуск: $APP [параметры]" \
+        "--help's first line with $language"
+    grep -q -- "--color <цвет>  *Начать с этого цвета" "$OUT" || fail "--help in Russian: --color"
+    run $language "$APP" --color
+    expect_eq "$STATUS:$(cat "$ERR")" "2:tintora: Нет значения после «--color». Справка: tintora --help" \
+        "a missing value with $language"
+done
+for language in "LANGUAGE=en" "LANG=de_DE.UTF-8" "LANGUAGE=en LANG=ru_RU.UTF-8" \
+    "LANGUAGE=en LANG=C"; do
+    run $language "$APP" --help
+    expect_eq "$STATUS:$(head -1 "$OUT")" "0:Usage: $APP [options]" \
+        "--help's first line with $language"
+    grep -q -- "--color <colour>  *Start with this colour" "$OUT" || fail "--help in English: --color"
+    ! grep -q '[А-Яа-яЁё]' "$OUT" || fail "--help with $language has Russian: $(grep '[А-Яа-яЁё]' "$OUT")"
+    run $language "$APP" --color
+    expect_eq "$STATUS:$(cat "$ERR")" "2:tintora: Missing value after '--color'. Help: tintora --help" \
+        "a missing value with $language"
+    run $language "$APP" --frobnicate
+    expect_eq "$STATUS:$(cat "$ERR")" "2:tintora: Unknown option 'frobnicate'. Help: tintora --help" \
+        "an unknown option with $language"
+done
+
 for args in "--version" "-v"; do
     run -u DISPLAY -u WAYLAND_DISPLAY "$APP" $args
     expect_eq "$STATUS:$(cat "$OUT")" "0:TINTORA 1.0.0.1" "$args without a display"

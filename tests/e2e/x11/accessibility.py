@@ -13,6 +13,27 @@ from gi.repository import GLib
 program, opened = sys.argv[1], sys.argv[2]
 failures = 0
 
+# The names as TINTORA says them: in Russian, or in English where the test asks for it.
+ENGLISH = {
+    "Закрыть": "Close",
+    "Свернуть": "Minimise",
+    "О программе": "About",
+    "Сайт ochrewick.example": "Site ochrewick.example",
+    "Красный": "Red",
+    "Зелёный": "Green",
+    "Синий": "Blue",
+    "Web-цвет": "Hex code",
+    "Образец цвета": "Colour swatch",
+    "000000 — black (точно)": "000000 — black (exact)",
+    "C80000 — ближе всего firebrick": "C80000 — closest to firebrick",
+    "Написать автору author@ochrewick.example": "Write to the author at author@ochrewick.example",
+}
+
+
+def said(russian):
+    return ENGLISH[russian] if os.environ.get("LANGUAGE", "").startswith("en") else russian
+
+
 
 def check(what, actual, expected):
     global failures
@@ -84,12 +105,12 @@ try:
     time.sleep(0.5)
 
     # Every control with its role and name, as the tree shows it.
-    for name in ("Закрыть", "Свернуть", "О программе"):
+    for name in (said("Закрыть"), said("Свернуть"), said("О программе")):
         button = descendant(main, pyatspi.ROLE_PUSH_BUTTON, name)
         check(f"push button {name}", button is not None, True)
-    site = descendant(main, pyatspi.ROLE_LINK, "Сайт ochrewick.example")
+    site = descendant(main, pyatspi.ROLE_LINK, said("Сайт ochrewick.example"))
     check("the logo's link", site is not None, True)
-    for name in ("Красный", "Зелёный", "Синий"):
+    for name in (said("Красный"), said("Зелёный"), said("Синий")):
         field = descendant(main, pyatspi.ROLE_SPIN_BUTTON, name)
         value = field.queryValue()
         check(f"spin button {name}: value, range, text",
@@ -99,15 +120,15 @@ try:
         value = slider.queryValue()
         check(f"slider {name}: value and range",
               (value.currentValue, value.minimumValue, value.maximumValue), (0.0, 0.0, 255.0))
-    code = descendant(main, pyatspi.ROLE_TEXT, "Web-цвет")
+    code = descendant(main, pyatspi.ROLE_TEXT, said("Web-цвет"))
     check("code field text", code.queryText().getText(0, -1), "000000")
     check("code field read-only", code.getState().contains(pyatspi.STATE_READ_ONLY), True)
     # Its text is one run of text attributes (none): Orca joins the runs into the line it speaks,
     # and with a run that ends where it starts it spoke "00000" for "000000".
     check("code field's attribute run at its third character",
           tuple(code.queryText().getAttributeRun(2)[1:]), (0, 6))
-    swatch = descendant(main, pyatspi.ROLE_LABEL, "Образец цвета")
-    check("swatch description", swatch.description, "000000 — black (точно)")
+    swatch = descendant(main, pyatspi.ROLE_LABEL, said("Образец цвета"))
+    check("swatch description", swatch.description, said("000000 — black (точно)"))
 
     # Typing into a field raises value and text changes that a screen reader speaks.
     events = []
@@ -130,28 +151,28 @@ try:
                                              "object:text-changed")
     value_sources = {(role, name) for kind, role, name in events if "accessible-value" in kind}
     check("value changes heard from the red field",
-          ("spin button", "Красный") in value_sources, True)
-    check("value changes heard from the red slider", ("slider", "Красный") in value_sources, True)
+          ("spin button", said("Красный")) in value_sources, True)
+    check("value changes heard from the red slider", ("slider", said("Красный")) in value_sources, True)
     check("text changes heard from the code",
-          any(kind.startswith("object:text-changed") and name == "Web-цвет"
+          any(kind.startswith("object:text-changed") and name == said("Web-цвет")
               for kind, role, name in events), True)
     check("code field text after typing", code.queryText().getText(0, -1), "C80000")
-    check("swatch description after typing", swatch.description, "C80000 — ближе всего firebrick")
+    check("swatch description after typing", swatch.description, said("C80000 — ближе всего firebrick"))
     check("code field description after typing", code.description,
-          "C80000 — ближе всего firebrick")
+          said("C80000 — ближе всего firebrick"))
 
     # Actions: each does what a click does, and returns at once.
-    press(descendant(main, pyatspi.ROLE_PUSH_BUTTON, "О программе"))
+    press(descendant(main, pyatspi.ROLE_PUSH_BUTTON, said("О программе")))
     about = wait_for("the About dialog", lambda: window(pyatspi.ROLE_DIALOG, "About"))
     check("About dialog modal", about.getState().contains(pyatspi.STATE_MODAL), True)
     links = sorted(child.name for child in pyatspi.findAllDescendants(
         about, lambda a: a.getRole() == pyatspi.ROLE_LINK))
     check("About dialog's links", links,
-          ["Написать автору author@ochrewick.example", "Сайт ochrewick.example",
-           "Сайт ochrewick.example"])
-    press(descendant(about, pyatspi.ROLE_LINK, "Написать автору author@ochrewick.example"))
+          sorted([said("Написать автору author@ochrewick.example"),
+                  said("Сайт ochrewick.example"), said("Сайт ochrewick.example")]))
+    press(descendant(about, pyatspi.ROLE_LINK, said("Написать автору author@ochrewick.example")))
     wait_for("the mail link opened", lambda: len(urls_opened()) >= 1)
-    press(descendant(about, pyatspi.ROLE_PUSH_BUTTON, "Закрыть"))
+    press(descendant(about, pyatspi.ROLE_PUSH_BUTTON, said("Закрыть")))
     wait_for("the About dialog closed", lambda: window(pyatspi.ROLE_DIALOG, "About") is None)
 
     press(site)
@@ -159,13 +180,13 @@ try:
     check("URLs opened", urls_opened(),
           ["mailto:author@ochrewick.example", "http://ochrewick.example/"])
 
-    press(descendant(main, pyatspi.ROLE_PUSH_BUTTON, "Свернуть"))
+    press(descendant(main, pyatspi.ROLE_PUSH_BUTTON, said("Свернуть")))
     wait_for("the main window minimised", lambda: xprop_state(window_id) == "Iconic")
     print("ok: minimised through its action")
     subprocess.run(["xdotool", "windowactivate", window_id])
     wait_for("the main window restored", lambda: xprop_state(window_id) == "Normal")
 
-    press(descendant(main, pyatspi.ROLE_PUSH_BUTTON, "Закрыть"))
+    press(descendant(main, pyatspi.ROLE_PUSH_BUTTON, said("Закрыть")))
     check("exit status after Закрыть", app_process.wait(timeout=10), 0)
 finally:
     if app_process.poll() is None:

@@ -1,0 +1,314 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru">
+<context>
+    <name>ColourDescription</name>
+    <message>
+        <source>%1 — %2 (точно)</source>
+        <translation>%1 — %2 (exact)</translation>
+    </message>
+    <message>
+        <source>%1 — ближе всего %2</source>
+        <translation>%1 — closest to %2</translation>
+    </message>
+</context>
+<context>
+    <name>ColourMenu</name>
+    <message>
+        <source>Копировать %1</source>
+        <translation>Copy %1</translation>
+    </message>
+    <message>
+        <source>Копировать как</source>
+        <translation>Copy as</translation>
+    </message>
+    <message>
+        <source>Недавние цвета</source>
+        <translation>Recent colours</translation>
+    </message>
+    <message>
+        <source>Вставить	Ctrl+V</source>
+        <translation>Paste	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Взять цвет с экрана	Ctrl+P</source>
+        <translation>Pick from screen	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Свернуть</source>
+        <translation>Minimise</translation>
+    </message>
+    <message>
+        <source>О программе...	F1</source>
+        <translation>About...	F1</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Clear</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>«%1»</source>
+        <translation>&apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Справка: tintora --help</source>
+        <translation>Help: tintora --help</translation>
+    </message>
+    <message>
+        <source>Показать эту справку и выйти.</source>
+        <translation>Show this help and exit.</translation>
+    </message>
+    <message>
+        <source>Показать версию и выйти.</source>
+        <translation>Show the version and exit.</translation>
+    </message>
+    <message>
+        <source>Начать с этого цвета: любой непрозрачный цвет CSS (#FF8000, #FDC, rgb(255 128 0), hsl(30 100% 50%), oklch(70% 0.19 48), coral…), FF8000 или 0xFF8000.</source>
+        <translation>Start with this colour: any opaque CSS colour (#FF8000, #FDC, rgb(255 128 0), hsl(30 100% 50%), oklch(70% 0.19 48), coral…), FF8000 or 0xFF8000.</translation>
+    </message>
+    <message>
+        <source>цвет</source>
+        <translation>colour</translation>
+    </message>
+    <message>
+        <source>При выходе вывести цвет в стандартный вывод (по умолчанию шестизначный код).</source>
+        <translation>On exit, print the colour to standard output (by default its six-digit code).</translation>
+    </message>
+    <message>
+        <source>Вывести этот цвет в форме --format и выйти, без окна; «-» — каждую строку стандартного ввода.</source>
+        <translation>Print this colour in the --format form and exit, without a window; &apos;-&apos; converts each line of standard input.</translation>
+    </message>
+    <message>
+        <source>Форма цвета для --print, --convert и --recent: code (FF8000), hex, 0x, rgb, hsl, hwb, lab, lch, oklab, oklch или шаблон с {r} {g} {b}, {r:X} {r:x} {r:f}, {имя формы}, {{ и }}.</source>
+        <translation>The form of the colour for --print, --convert and --recent: code (FF8000), hex, 0x, rgb, hsl, hwb, lab, lch, oklab, oklch, or a template with {r} {g} {b}, {r:X} {r:x} {r:f}, {form name}, {{ and }}.</translation>
+    </message>
+    <message>
+        <source>форма</source>
+        <translation>form</translation>
+    </message>
+    <message>
+        <source>Взять цвет с экрана. Вместе с --print только вывести его код, без окна; при отмене ничего не выводить и выйти с кодом 1.</source>
+        <translation>Pick a colour from the screen. With --print, only print its code, without a window; if the pick is cancelled, print nothing and exit with status 1.</translation>
+    </message>
+    <message>
+        <source>Брать с экрана (--pick, Ctrl+P) значение пикселя как есть, не переводя его из цветового профиля монитора в sRGB.</source>
+        <translation>When picking (--pick, Ctrl+P), take the pixel&apos;s value as it is, without converting it from the monitor&apos;s colour profile to sRGB.</translation>
+    </message>
+    <message>
+        <source>Вывести недавние цвета, сначала самый новый, по одному коду в строке, и выйти.</source>
+        <translation>Print the recent colours, newest first, one code a line, and exit.</translation>
+    </message>
+    <message>
+        <source>Неизвестный параметр %1.</source>
+        <translation>Unknown option %1.</translation>
+    </message>
+    <message>
+        <source>Неизвестные параметры: %1.</source>
+        <translation>Unknown options: %1.</translation>
+    </message>
+    <message>
+        <source>Лишний аргумент %1.</source>
+        <translation>Unexpected argument %1.</translation>
+    </message>
+    <message>
+        <source>TINTORA: красный, зелёный и синий (0–255) =&gt; шестизначный Web-цвет.
+
+Где рабочий стол определён неверно, переменные среды выбирают:
+  TINTORA_PICKER=x11|portal|none — как брать цвет с экрана;
+  TINTORA_CLIPBOARD_KEEPER=x11|wayland|none — как скопированное переживает TINTORA.</source>
+        <translation>TINTORA: red, green and blue (0–255) =&gt; a six-digit web colour.
+
+Where the desktop is detected wrongly, environment variables choose:
+  TINTORA_PICKER=x11|portal|none — how a colour is picked from the screen;
+  TINTORA_CLIPBOARD_KEEPER=x11|wayland|none — how a copy outlives TINTORA.</translation>
+    </message>
+    <message>
+        <source>--color не сочетается с --pick --print: цвет берётся с экрана, без окна.</source>
+        <translation>--color does not go with --pick --print: the colour comes from the screen, with no window.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayConnection</name>
+    <message>
+        <source>tintora: нет дисплея: не удалось подключиться ни к X11, ни к Wayland (проверьте DISPLAY или WAYLAND_DISPLAY).</source>
+        <translation>tintora: no display: could not connect to X11 or Wayland (check DISPLAY or WAYLAND_DISPLAY).</translation>
+    </message>
+</context>
+<context>
+    <name>Loupe</name>
+    <message>
+        <source>Лупа</source>
+        <translation>Loupe</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorProfiles</name>
+    <message>
+        <source>экрана</source>
+        <translation>the screen</translation>
+    </message>
+    <message>
+        <source>монитора «%1»</source>
+        <translation>monitor &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>tintora: цветовой профиль %1 не читается; его пиксели берутся как есть.</source>
+        <translation>tintora: the colour profile of %1 cannot be read; its pixels are taken as they are.</translation>
+    </message>
+</context>
+<context>
+    <name>NullPicker</name>
+    <message>
+        <source>Взять цвет с экрана здесь нельзя: TINTORA не знает, как это сделать на этом рабочем столе.</source>
+        <translation>Cannot pick from the screen here: TINTORA does not know how to on this desktop.</translation>
+    </message>
+</context>
+<context>
+    <name>PortalPicker</name>
+    <message>
+        <source>Взять цвет с экрана здесь нельзя: нет портала рабочего стола, который умеет выбирать цвет.</source>
+        <translation>Cannot pick from the screen here: no desktop portal that can pick a colour.</translation>
+    </message>
+    <message>
+        <source>Взять цвет с экрана не удалось: портал рабочего стола ответил ошибкой.</source>
+        <translation>Could not pick from the screen: the desktop portal answered with an error.</translation>
+    </message>
+</context>
+<context>
+    <name>RecentColours</name>
+    <message>
+        <source>папку «%1» не создать</source>
+        <translation>cannot create the folder &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>в папку «%1» не записать</source>
+        <translation>cannot write to the folder &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>«%1» не записать: %2</source>
+        <translation>cannot write &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>tintora: «%1» — не список кодов цветов; он отложен как «%2», начат новый список.</source>
+        <translation>tintora: &apos;%1&apos; is not a list of colour codes; it was set aside as &apos;%2&apos; and a new list started.</translation>
+    </message>
+    <message>
+        <source>tintora: недавние цвета не сохраняются: %1.</source>
+        <translation>tintora: recent colours are not being saved: %1.</translation>
+    </message>
+    <message>
+        <source>tintora: «%1» занят другой программой; недавние цвета сохранятся при следующем изменении.</source>
+        <translation>tintora: &apos;%1&apos; is in use by another program; recent colours will be saved with the next change.</translation>
+    </message>
+    <message>
+        <source>«%1» — не список кодов цветов, и его не отложить: %2</source>
+        <translation>&apos;%1&apos; is not a list of colour codes, and cannot be set aside: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenPicker</name>
+    <message>
+        <source>Взять цвет с экрана здесь нельзя: нет связи с X-сервером.</source>
+        <translation>Cannot pick from the screen here: no connection to the X server.</translation>
+    </message>
+    <message>
+        <source>Взять цвет с экрана здесь нельзя: цвета этого экрана не прочесть.</source>
+        <translation>Cannot pick from the screen here: this screen&apos;s colours cannot be read.</translation>
+    </message>
+    <message>
+        <source>Взять цвет с экрана сейчас нельзя: мышь или клавиатуру держит другая программа.</source>
+        <translation>Cannot pick from the screen now: another program holds the mouse or keyboard.</translation>
+    </message>
+    <message>
+        <source>профиль</source>
+        <translation>profile</translation>
+    </message>
+</context>
+<context>
+    <name>StandardOutput</name>
+    <message>
+        <source>tintora: не удалось записать в стандартный вывод: %1.</source>
+        <translation>tintora: could not write to standard output: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Web-цвет:  #</source>
+        <translation>Hex code:  #</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Свернуть</source>
+        <translation>Minimise</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>О программе...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>Образец цвета</source>
+        <translation>Colour swatch</translation>
+    </message>
+    <message>
+        <source>Красный</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Зелёный</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Синий</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Web-цвет</source>
+        <translation>Hex code</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Свернуть</source>
+        <translation>Minimise</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Написать письмо автору</source>
+        <translation>Write to the author</translation>
+    </message>
+    <message>
+        <source>Зайти на сайт автора</source>
+        <translation>Visit the author&apos;s site</translation>
+    </message>
+</context>
+<context>
+    <name>UrlAction</name>
+    <message>
+        <source>Написать автору %1</source>
+        <translation>Write to the author at %1</translation>
+    </message>
+    <message>
+        <source>Сайт %1</source>
+        <translation>Site %1</translation>
+    </message>
+</context>
+</TS>
