@@ -131,6 +131,11 @@ void CssColourTest::accepted_data()
         << QByteArray("color(prophoto-rgb 1 1 1)") << QByteArray("FFFFFF");
     QTest::newRow("color rec2020 white")
         << QByteArray("color(rec2020 1 1 1 / 100%)") << QByteArray("FFFFFF");
+    // rec2020 is display-referred: a pure 2.4 power, not the camera curve of BT.2020.
+    QTest::newRow("color rec2020 dark grey")
+        << QByteArray("color(rec2020 10% 10% 10%)") << QByteArray("0D0D0D");
+    QTest::newRow("color rec2020 orange")
+        << QByteArray("color(rec2020 100% 50% 20%)") << QByteArray("FF855F");
 
     // Names.
     QTest::newRow("name") << QByteArray("RebeccaPurple") << QByteArray("663399");

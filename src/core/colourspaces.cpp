@@ -188,12 +188,10 @@ Triple proPhotoRgbToXyzD50(const Triple &rgb)
 
 Triple rec2020ToXyz(const Triple &rgb)
 {
+    // Display-referred, as CSS takes it: the pure 2.4 power of a flat-panel display (BT.1886
+    // with a black of 0), not the camera's curve of BT.2020.
     const auto linear = [](double v) {
-        return oddExtension(v, [](double x) {
-            constexpr double alpha = 1.09929682680944;
-            constexpr double beta = 0.018053968510807;
-            return x < beta * 4.5 ? x / 4.5 : std::pow((x + alpha - 1) / alpha, 1 / 0.45);
-        });
+        return oddExtension(v, [](double x) { return std::pow(x, 2.4); });
     };
     return multiply(linearRec2020ToXyzMatrix, eachChannel(rgb, linear));
 }
