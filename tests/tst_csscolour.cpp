@@ -39,6 +39,8 @@ private slots:
     void refused_data();
     void refused();
     void readsAsColorjsDoes();
+    void neutralsStayNeutral_data();
+    void neutralsStayNeutral();
 };
 
 void CssColourTest::accepted_data()
@@ -215,6 +217,41 @@ void CssColourTest::refused()
     const QString refusal = QString::fromStdString(reading.refusal);
     QVERIFY2(refusal.contains(reason), qPrintable(refusal));
     QVERIFY(!refusal.contains('\n'));
+}
+
+// A grey in each RGB space of color() is a grey on the screen: the matrices bring the white of
+// each space to sRGB's, and what is a half in one channel of a grey is a half in all three.
+void CssColourTest::neutralsStayNeutral_data()
+{
+    QTest::addColumn<QByteArray>("space");
+    QTest::addColumn<QByteArray>("half");
+
+    QTest::newRow("srgb") << QByteArray("srgb") << QByteArray("808080");
+    QTest::newRow("srgb-linear") << QByteArray("srgb-linear") << QByteArray("BCBCBC");
+    QTest::newRow("display-p3") << QByteArray("display-p3") << QByteArray("808080");
+    QTest::newRow("a98-rgb") << QByteArray("a98-rgb") << QByteArray("818181");
+    QTest::newRow("prophoto-rgb") << QByteArray("prophoto-rgb") << QByteArray("929292");
+    QTest::newRow("rec2020") << QByteArray("rec2020") << QByteArray("787878");
+}
+
+void CssColourTest::neutralsStayNeutral()
+{
+    QFETCH(QByteArray, space);
+    QFETCH(QByteArray, half);
+    const auto readGrey = [&](const QByteArray &level) {
+        return readWhole("color(" + space + ' ' + level + ' ' + level + ' ' + level + ')');
+    };
+    const auto atHalf = readGrey("0.5");
+    QVERIFY2(atHalf.colour, atHalf.refusal.c_str());
+    QCOMPARE(hexOf(*atHalf.colour), half);
+    for (int step = 0; step <= 1000; ++step) {
+        const QByteArray level = QByteArray::number(step / 1000.0);
+        const auto reading = readGrey(level);
+        QVERIFY2(reading.colour, reading.refusal.c_str());
+        const Colour::Rgb grey = *reading.colour;
+        if (grey.red != grey.green || grey.green != grey.blue)
+            QFAIL(qPrintable(space + ' ' + level + " reads as " + hexOf(grey)));
+    }
 }
 
 // Every line of the fixture: CSS colour text, then the colour colorjs.io shows for it.

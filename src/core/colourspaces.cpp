@@ -330,7 +330,15 @@ int toByte(double encoded)
 {
     if (!(encoded > 0))
         return 0;
-    return static_cast<int>(std::floor(std::min(encoded, 1.0) * 255 + 0.5));
+    // The arithmetic of a conversion leaves a channel that should be exactly a half a hair
+    // either side of it, and the three channels of a grey land on different sides: within that
+    // noise of a half, a channel is taken as the half itself and rounded up like the others.
+    constexpr double noise = 1e-9;
+    const double scaled = std::min(encoded, 1.0) * 255;
+    const double whole = std::floor(scaled);
+    if (std::abs(scaled - whole - 0.5) < noise)
+        return static_cast<int>(whole) + 1;
+    return static_cast<int>(std::floor(scaled + 0.5));
 }
 
 bool inSrgbGamut(const Triple &linear)

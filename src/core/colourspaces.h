@@ -56,7 +56,8 @@ Triple lchToLinearSrgb(const Triple &lch);
 Triple oklabToLinearSrgb(const Triple &oklab);
 Triple oklchToLinearSrgb(const Triple &oklch);
 
-// A gamma-encoded channel 0-1 as 0-255, rounded half up.
+// A gamma-encoded channel 0-1 as 0-255, rounded half up; a channel within arithmetic noise of a
+// half counts as the half.
 int toByte(double encoded);
 
 bool inSrgbGamut(const Triple &linear);
