@@ -105,7 +105,7 @@ void ColourTextTest::readRefused_data()
     QTest::newRow("five digits") << QByteArray("ff800") << QString();
     QTest::newRow("seven digits") << QByteArray("#ff80001") << QString();
     QTest::newRow("not hex") << QByteArray("#ff800g") << QString();
-    QTest::newRow("rgb fourth value") << QByteArray("rgb(1, 2, 3, 4)") << QString();
+    QTest::newRow("rgb fourth value") << QByteArray("rgb(1, 2, 3, 0.4)") << QString();
     QTest::newRow("rgb slash alpha") << QByteArray("rgb(1 2 3 / 0.5)") << QString();
     QTest::newRow("rgb two values") << QByteArray("rgb(1, 2)") << QString();
     QTest::newRow("rgb empty") << QByteArray("rgb()") << QString();

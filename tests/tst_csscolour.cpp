@@ -65,6 +65,13 @@ void CssColourTest::accepted_data()
     QTest::newRow("rgb modern alpha") << QByteArray("rgb(1 2 3 / 1)") << QByteArray("010203");
     QTest::newRow("alpha 1.0e0 without spaces")
         << QByteArray("rgb(1 2 3/1.0e0)") << QByteArray("010203");
+    // An alpha above 1 is clamped to 1: the colour is opaque.
+    QTest::newRow("legacy alpha above 1")
+        << QByteArray("rgba(0, 51, 255, 37)") << QByteArray("0033FF");
+    QTest::newRow("alpha percentage above 100%")
+        << QByteArray("lab(0 0 0 / 300%)") << QByteArray("000000");
+    QTest::newRow("color() alpha above 1")
+        << QByteArray("color(srgb 1 0.5 0 / 110%)") << QByteArray("FF8000");
     QTest::newRow("rgb mixes numbers and percentages")
         << QByteArray("rgb(255 50% 0)") << QByteArray("FF8000");
     QTest::newRow("rgb none is zero") << QByteArray("rgb(none 128 none)") << QByteArray("008000");
@@ -165,7 +172,6 @@ void CssColourTest::refused_data()
     QTest::newRow("alpha none") << QByteArray("hsl(1 2 3 / none)") << translucent;
     QTest::newRow("alpha zero") << QByteArray("oklch(0.5 0.1 30 / 0)") << translucent;
     QTest::newRow("alpha just under 1") << QByteArray("color(srgb 1 1 1 / 0.999)") << translucent;
-    QTest::newRow("alpha above 1") << QByteArray("rgb(1, 2, 3, 4)") << "альфа больше 1";
     QTest::newRow("alpha as an angle") << QByteArray("rgb(1 2 3 / 1deg)") << "альфа — не угол";
     QTest::newRow("transparent") << QByteArray("Transparent") << "transparent — прозрачный";
     QTest::newRow("currentcolor") << QByteArray("currentColor") << "currentcolor";

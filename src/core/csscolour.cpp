@@ -300,10 +300,9 @@ std::optional<std::string> alphaRefusal(const std::optional<Component> &alpha)
         value /= 100;
     else if (alpha->kind == Component::Kind::Angle)
         return "альфа — не угол";
-    if (value == 1)
+    // CSS clamps an alpha above 1 as it reads it: such a colour is opaque.
+    if (value >= 1)
         return std::nullopt;
-    if (value > 1)
-        return "альфа больше 1: у непрозрачного цвета она ровно 1";
     return std::string(translucent);
 }
 

@@ -19,8 +19,8 @@ struct ColourReading
 
 // One CSS colour read off the front of text, which starts with it; the rest is left in text.
 // Hex with 3, 4, 6 or 8 digits after '#', rgb(), rgba(), hsl(), hsla(), hwb(), lab(), lch(),
-// oklab(), oklch(), color() and the named colours, in any letter case. An alpha other than
-// exactly 1 is refused, and so are transparent and currentcolor.
+// oklab(), oklch(), color() and the named colours, in any letter case. An alpha under 1 is
+// refused, and so are transparent and currentcolor; one above 1 is clamped to 1, as CSS does.
 ColourReading readCssColour(std::string_view &text);
 
 // The hex digits of a colour, as after '#': three or four each doubled, six or eight in pairs;
