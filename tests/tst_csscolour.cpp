@@ -113,6 +113,13 @@ void CssColourTest::accepted_data()
     QTest::newRow("oklab black") << QByteArray("oklab(0 0 0)") << QByteArray("000000");
     QTest::newRow("oklch percent lightness")
         << QByteArray("oklch(100% 0 0)") << QByteArray("FFFFFF");
+    // OKLab's own lightness decides: 1 or more is white however far out of gamut the chroma.
+    QTest::newRow("oklch lightness 100% is white")
+        << QByteArray("oklch(100% 0.5 30)") << QByteArray("FFFFFF");
+    QTest::newRow("oklch lightness 1 far out of gamut")
+        << QByteArray("oklch(1 5 100)") << QByteArray("FFFFFF");
+    QTest::newRow("oklab lightness 1 near white")
+        << QByteArray("oklab(1 -0.01 0.01)") << QByteArray("FFFFFF");
     QTest::newRow("oklch below black") << QByteArray("oklch(-1 0.2 30)") << QByteArray("000000");
     QTest::newRow("oklch negative chroma is grey")
         << QByteArray("oklch(0.5 -0.2 30)") << QByteArray("636363");

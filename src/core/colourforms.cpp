@@ -63,9 +63,8 @@ bool encodedReadsBack(const Triple &encoded, Rgb rgb)
 }
 
 // Whether linear-light sRGB, as a reader brings it onto the screen, is rgb.
-bool linearReadsBack(const Triple &unmapped, Rgb rgb)
+bool mappedReadsBack(const Triple &linear, Rgb rgb)
 {
-    const Triple linear = Spaces::gamutMapped(unmapped);
     const LinearBounds &bounds = linearBounds();
     const auto channels = channelsOf(rgb);
     for (std::size_t i = 0; i < 3; ++i) {
@@ -74,6 +73,17 @@ bool linearReadsBack(const Triple &unmapped, Rgb rgb)
             return false;
     }
     return true;
+}
+
+bool linearReadsBack(const Triple &unmapped, Rgb rgb)
+{
+    return mappedReadsBack(Spaces::gamutMapped(unmapped), rgb);
+}
+
+// The same for a colour written in OKLab, whose lightness decides white and black.
+bool oklabReadsBack(const Triple &oklab, Rgb rgb)
+{
+    return mappedReadsBack(Spaces::gamutMapped(Spaces::oklabToLinearSrgb(oklab), oklab), rgb);
 }
 
 bool srgbReadsBack(const Triple &encoded, Rgb rgb)
@@ -185,7 +195,7 @@ const DecimalForm lchForm = {"lch(",
 
 const DecimalForm oklabForm = {
     "oklab(", {"", "", ""}, -1, -1, 3, oklabOf, [](const Triple &w, Rgb rgb) {
-        return linearReadsBack(Spaces::oklabToLinearSrgb(clampedLightness(w, 1)), rgb);
+        return oklabReadsBack(clampedLightness(w, 1), rgb);
     }};
 
 const DecimalForm oklchForm = {"oklch(",
@@ -195,8 +205,8 @@ const DecimalForm oklchForm = {"oklch(",
                                3,
                                [](Rgb rgb) { return Spaces::toPolar(oklabOf(rgb)); },
                                [](const Triple &w, Rgb rgb) {
-                                   return linearReadsBack(
-                                       Spaces::oklchToLinearSrgb(clampedPolar(w, 1)), rgb);
+                                   return oklabReadsBack(Spaces::fromPolar(clampedPolar(w, 1)),
+                                                         rgb);
                                }};
 
 // A number rounded to some decimals, kept as the integer count of its last decimal place, so

@@ -348,16 +348,20 @@ bool inSrgbGamut(const Triple &linear)
 
 Triple gamutMapped(const Triple &linear)
 {
+    return gamutMapped(linear, linearSrgbToOklab(linear));
+}
+
+Triple gamutMapped(const Triple &linear, const Triple &origin)
+{
+    if (origin[0] >= 1)
+        return {1, 1, 1};
+    if (!(origin[0] > 0))
+        return {0, 0, 0};
     if (inSrgbGamut(linear))
         return linear;
 
     constexpr double justNoticeable = 0.02;
     constexpr double epsilon = 0.0001;
-    const Triple origin = linearSrgbToOklab(linear);
-    if (origin[0] >= 1)
-        return {1, 1, 1};
-    if (!(origin[0] > 0))
-        return {0, 0, 0};
 
     Triple clipped = clippedLinear(linear);
     if (distanceOk(clipped, origin) < justNoticeable)
@@ -390,10 +394,24 @@ Triple gamutMapped(const Triple &linear)
     return clipped;
 }
 
+namespace {
+
+Rgb screenColourOfMapped(const Triple &mapped)
+{
+    const Triple encoded = eachChannel(mapped, linearToSrgb);
+    return {toByte(encoded[0]), toByte(encoded[1]), toByte(encoded[2])};
+}
+
+} // namespace
+
 Rgb screenColour(const Triple &linear)
 {
-    const Triple encoded = eachChannel(gamutMapped(linear), linearToSrgb);
-    return {toByte(encoded[0]), toByte(encoded[1]), toByte(encoded[2])};
+    return screenColourOfMapped(gamutMapped(linear));
+}
+
+Rgb screenColourOfOklab(const Triple &oklab)
+{
+    return screenColourOfMapped(gamutMapped(oklabToLinearSrgb(oklab), oklab));
 }
 
 Rgb screenColourOfSrgb(const Triple &encoded)

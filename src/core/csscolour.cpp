@@ -416,14 +416,17 @@ struct LabForm
     double secondScale;
     double thirdScale;
     bool polar;
-    Triple (*toLinear)(const Triple &);
+    Rgb (*toScreen)(const Triple &);
 };
 
 constexpr LabForm labForms[] = {
-    {"lab", 100, 125, 125, false, Spaces::labToLinearSrgb},
-    {"lch", 100, 150, 0, true, Spaces::lchToLinearSrgb},
-    {"oklab", 1, 0.4, 0.4, false, Spaces::oklabToLinearSrgb},
-    {"oklch", 1, 0.4, 0, true, Spaces::oklchToLinearSrgb},
+    {"lab", 100, 125, 125, false,
+     [](const Triple &lab) { return Spaces::screenColour(Spaces::labToLinearSrgb(lab)); }},
+    {"lch", 100, 150, 0, true,
+     [](const Triple &lch) { return Spaces::screenColour(Spaces::lchToLinearSrgb(lch)); }},
+    {"oklab", 1, 0.4, 0.4, false, Spaces::screenColourOfOklab},
+    {"oklch", 1, 0.4, 0, true,
+     [](const Triple &oklch) { return Spaces::screenColourOfOklab(Spaces::fromPolar(oklch)); }},
 };
 
 ColourReading readLabForm(const Arguments &arguments, const LabForm &form)
@@ -439,7 +442,7 @@ ColourReading readLabForm(const Arguments &arguments, const LabForm &form)
                          scaled(v[1], form.secondScale), scaled(v[2], form.thirdScale)};
     if (form.polar)
         components[1] = std::max(components[1], 0.0);
-    return accepted(Spaces::screenColour(form.toLinear(components)));
+    return accepted(form.toScreen(components));
 }
 
 // The colour spaces of color(), each with its way to linear-light sRGB.
