@@ -2,6 +2,7 @@
 
 #include "asciicase.h"
 #include "colourspaces.h"
+#include "cssfunction.h"
 #include "namedcolours.h"
 
 #include <algorithm>
@@ -352,97 +353,31 @@ std::optional<std::string> channelsRefusal(const Arguments &arguments, std::stri
     return alphaRefusal(alphaOf(arguments));
 }
 
-int rgbChannel(const Component &c)
-{
-    const double value = std::clamp(scaled(c, 255), 0.0, 255.0);
-    return static_cast<int>(std::floor(value + 0.5));
-}
-
-ColourReading readRgb(const Arguments &arguments, std::string_view function)
+// The three channels of one of the functions of the table, checked for count and kind.
+ColourReading readTableFunction(const Arguments &arguments, const CssFunction &function,
+                                std::string_view name)
 {
     const auto &v = arguments.values;
-    // The legacy form is all numbers or all percentages.
-    const auto legacy = [&](int, const Component &c) {
+    const auto isHueAt = [&](int i) {
+        return function.channels[static_cast<std::size_t>(i)].kind == CssChannel::Kind::Hue;
+    };
+    const auto legacy = [&](int i, const Component &c) {
+        if (isHueAt(i))
+            return isHue(c, false);
+        if (function.legacy == CssFunction::Legacy::PercentagesAfterHue)
+            return c.kind == Component::Kind::Percentage;
         return isNumberOrPercentage(c, false) && c.kind == v[0].kind;
     };
-    const auto modern = [](int, const Component &c) { return isNumberOrPercentage(c, true); };
-    if (auto reason = channelsRefusal(arguments, function, true, legacy, modern))
-        return refused(std::move(*reason));
-    return accepted({rgbChannel(v[0]), rgbChannel(v[1]), rgbChannel(v[2])});
-}
-
-// Saturation and lightness, or whiteness and blackness, as a fraction.
-double fraction(const Component &c)
-{
-    return c.value / 100;
-}
-
-ColourReading readHsl(const Arguments &arguments, std::string_view function)
-{
-    const auto &v = arguments.values;
-    const auto legacy = [](int i, const Component &c) {
-        return i == 0 ? isHue(c, false) : c.kind == Component::Kind::Percentage;
-    };
-    const auto modern = [](int i, const Component &c) {
-        return i == 0 ? isHue(c, true) : isNumberOrPercentage(c, true);
-    };
-    if (auto reason = channelsRefusal(arguments, function, true, legacy, modern))
-        return refused(std::move(*reason));
-    // Saturation and lightness are clamped as they are read, as rgb()'s channels are.
-    const double saturation = std::clamp(fraction(v[1]), 0.0, 1.0);
-    const double lightness = std::clamp(fraction(v[2]), 0.0, 1.0);
-    return accepted(
-        Spaces::screenColourOfSrgb(Spaces::hslToSrgb(v[0].value, saturation, lightness)));
-}
-
-ColourReading readHwb(const Arguments &arguments)
-{
-    const auto &v = arguments.values;
-    const auto modern = [](int i, const Component &c) {
-        return i == 0 ? isHue(c, true) : isNumberOrPercentage(c, true);
-    };
-    if (auto reason = channelsRefusal(arguments, "hwb", false, modern, modern))
-        return refused(std::move(*reason));
-    return accepted(
-        Spaces::screenColourOfSrgb(Spaces::hwbToSrgb(v[0].value, fraction(v[1]), fraction(v[2]))));
-}
-
-// lab(), lch(), oklab() and oklch(): what 100% stands for in each place, and whether the
-// third is a hue.
-struct LabForm
-{
-    std::string_view name;
-    double lightnessScale;
-    double secondScale;
-    double thirdScale;
-    bool polar;
-    Rgb (*toScreen)(const Triple &);
-};
-
-constexpr LabForm labForms[] = {
-    {"lab", 100, 125, 125, false,
-     [](const Triple &lab) { return Spaces::screenColour(Spaces::labToLinearSrgb(lab)); }},
-    {"lch", 100, 150, 0, true,
-     [](const Triple &lch) { return Spaces::screenColour(Spaces::lchToLinearSrgb(lch)); }},
-    {"oklab", 1, 0.4, 0.4, false, Spaces::screenColourOfOklab},
-    {"oklch", 1, 0.4, 0, true,
-     [](const Triple &oklch) { return Spaces::screenColourOfOklab(Spaces::fromPolar(oklch)); }},
-};
-
-ColourReading readLabForm(const Arguments &arguments, const LabForm &form)
-{
-    const auto &v = arguments.values;
     const auto modern = [&](int i, const Component &c) {
-        return i == 2 && form.polar ? isHue(c, true) : isNumberOrPercentage(c, true);
+        return isHueAt(i) ? isHue(c, true) : isNumberOrPercentage(c, true);
     };
-    if (auto reason = channelsRefusal(arguments, form.name, false, modern, modern))
+    const bool legacyAllowed = function.legacy != CssFunction::Legacy::None;
+    if (auto reason = channelsRefusal(arguments, name, legacyAllowed, legacy, modern))
         return refused(std::move(*reason));
-    // Lightness beyond black and white is clamped as it is read, and so is a negative chroma.
-    Triple components = {std::clamp(scaled(v[0], form.lightnessScale), 0.0, form.lightnessScale),
-                         scaled(v[1], form.secondScale), scaled(v[2], form.thirdScale)};
-    if (form.polar)
-        components[1] = std::max(components[1], 0.0);
-    return accepted(form.toScreen(components));
+    Triple channels;
+    for (std::size_t i = 0; i < channels.size(); ++i)
+        channels[i] = scaled(v[i], function.channels[i].fullScale);
+    return accepted(function.screenColour(channels));
 }
 
 // The colour spaces of color(), each with its way to linear-light sRGB.
@@ -501,20 +436,14 @@ ColourReading readColorFunction(Scanner &scanner)
 
 ColourReading readFunction(Scanner &scanner, std::string_view name)
 {
-    const auto is = [&](std::string_view candidate) {
-        return equalIgnoringAsciiCase(name, candidate);
-    };
-    if (is("color"))
+    if (equalIgnoringAsciiCase(name, "color"))
         return readColorFunction(scanner);
     const std::string function = [&] {
         std::string lower(name);
         std::ranges::transform(lower, lower.begin(), toLowerAscii);
         return lower;
     }();
-    const auto labForm =
-        std::ranges::find_if(labForms, [&](const LabForm &form) { return is(form.name); });
-    const bool known = is("rgb") || is("rgba") || is("hsl") || is("hsla") || is("hwb") ||
-                       labForm != std::end(labForms);
+    const CssFunction *known = cssFunction(name);
     if (!known)
         return refused("неизвестная функция " + quoted(function + "()"));
 
@@ -522,13 +451,7 @@ ColourReading readFunction(Scanner &scanner, std::string_view name)
     const auto arguments = readArguments(scanner, function, refusal);
     if (!arguments)
         return refused(std::move(refusal));
-    if (is("rgb") || is("rgba"))
-        return readRgb(*arguments, function);
-    if (is("hsl") || is("hsla"))
-        return readHsl(*arguments, function);
-    if (is("hwb"))
-        return readHwb(*arguments);
-    return readLabForm(*arguments, *labForm);
+    return readTableFunction(*arguments, *known, function);
 }
 
 ColourReading readKeyword(std::string_view name)
