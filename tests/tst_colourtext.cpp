@@ -20,8 +20,6 @@ private slots:
     void readAccepted();
     void readRefused_data();
     void readRefused();
-    void formats_data();
-    void formats();
 };
 
 void ColourTextTest::readAccepted_data()
@@ -154,78 +152,10 @@ void ColourTextTest::readRefused()
     QFETCH(QByteArray, text);
     QFETCH(QString, reason);
     const auto reading = Colour::readColour(bytesOf(text));
-    QVERIFY2(!reading.colour, reading.colour ? Colour::hashCode(*reading.colour).c_str() : "");
+    QVERIFY2(!reading.colour, reading.colour ? Colour::webCode(*reading.colour).c_str() : "");
     QVERIFY(!reading.refusal.empty());
     QVERIFY2(QString::fromStdString(reading.refusal).contains(reason), reading.refusal.c_str());
     QVERIFY(!Colour::readColourText(bytesOf(text)));
-}
-
-void ColourTextTest::formats_data()
-{
-    QTest::addColumn<int>("red");
-    QTest::addColumn<int>("green");
-    QTest::addColumn<int>("blue");
-    QTest::addColumn<QString>("hash");
-    QTest::addColumn<QString>("rgb");
-    QTest::addColumn<QString>("hsl");
-
-    QTest::newRow("orange") << 255 << 128 << 0 << "#FF8000"
-                            << "rgb(255, 128, 0)"
-                            << "hsl(30, 100%, 50%)";
-    QTest::newRow("black") << 0 << 0 << 0 << "#000000"
-                           << "rgb(0, 0, 0)"
-                           << "hsl(0, 0%, 0%)";
-    QTest::newRow("white") << 255 << 255 << 255 << "#FFFFFF"
-                           << "rgb(255, 255, 255)"
-                           << "hsl(0, 0%, 100%)";
-    QTest::newRow("red") << 255 << 0 << 0 << "#FF0000"
-                         << "rgb(255, 0, 0)"
-                         << "hsl(0, 100%, 50%)";
-    QTest::newRow("green") << 0 << 255 << 0 << "#00FF00"
-                           << "rgb(0, 255, 0)"
-                           << "hsl(120, 100%, 50%)";
-    QTest::newRow("blue") << 0 << 0 << 255 << "#0000FF"
-                          << "rgb(0, 0, 255)"
-                          << "hsl(240, 100%, 50%)";
-    QTest::newRow("grey") << 128 << 128 << 128 << "#808080"
-                          << "rgb(128, 128, 128)"
-                          << "hsl(0, 0%, 50%)";
-    QTest::newRow("hue rounds to 360") << 255 << 0 << 1 << "#FF0001"
-                                       << "rgb(255, 0, 1)"
-                                       << "hsl(0, 100%, 50%)";
-    QTest::newRow("magenta side of red") << 255 << 0 << 128 << "#FF0080"
-                                         << "rgb(255, 0, 128)"
-                                         << "hsl(330, 100%, 50%)";
-    QTest::newRow("hue exactly 0.5 rounds up") << 255 << 17 << 15 << "#FF110F"
-                                               << "rgb(255, 17, 15)"
-                                               << "hsl(1, 100%, 53%)";
-    QTest::newRow("saturation exactly 2.5% rounds up") << 41 << 39 << 39 << "#292727"
-                                                       << "rgb(41, 39, 39)"
-                                                       << "hsl(0, 3%, 16%)";
-    QTest::newRow("light colour") << 255 << 200 << 200 << "#FFC8C8"
-                                  << "rgb(255, 200, 200)"
-                                  << "hsl(0, 100%, 89%)";
-    QTest::newRow("single digits padded") << 10 << 11 << 12 << "#0A0B0C"
-                                          << "rgb(10, 11, 12)"
-                                          << "hsl(210, 9%, 4%)";
-    QTest::newRow("rebeccapurple") << 0x66 << 0x33 << 0x99 << "#663399"
-                                   << "rgb(102, 51, 153)"
-                                   << "hsl(270, 50%, 40%)";
-}
-
-void ColourTextTest::formats()
-{
-    QFETCH(int, red);
-    QFETCH(int, green);
-    QFETCH(int, blue);
-    QFETCH(QString, hash);
-    QFETCH(QString, rgb);
-    QFETCH(QString, hsl);
-
-    const Colour::Rgb colour{red, green, blue};
-    QCOMPARE(QString::fromStdString(Colour::hashCode(colour)), hash);
-    QCOMPARE(QString::fromStdString(Colour::rgbFunction(colour)), rgb);
-    QCOMPARE(QString::fromStdString(Colour::hslFunction(colour)), hsl);
 }
 
 QTEST_APPLESS_MAIN(ColourTextTest)

@@ -128,7 +128,7 @@ void ColourTransferTest::refusedPasteSaysWhy()
     clickAt(m_form.get(), code()->geometry().center());
     QTest::keySequence(code(), QKeySequence::Paste);
     QTRY_VERIFY(QToolTip::isVisible());
-    QVERIFY2(QToolTip::text().contains(QStringLiteral("прозрачн")), qPrintable(QToolTip::text()));
+    QCOMPARE(QToolTip::text(), QStringLiteral("полупрозрачный цвет: у TINTORA нет прозрачности"));
 }
 
 void ColourTransferTest::codeStaysReadOnlyForTyping()
@@ -328,11 +328,11 @@ void ColourTransferTest::rightClickOpensTheMenuWithTheColourInEachForm()
     QCOMPARE(menu->font(), m_form->font());
     QCOMPARE(itemTexts(menu),
              QStringList({"Копировать FF8000", "Копировать #FF8000", "Копировать rgb(255, 128, 0)",
-                          "Копировать hsl(30, 100%, 50%)", "Копировать как", "Недавние цвета",
+                          "Копировать hsl(30.1, 100%, 50%)", "Копировать как", "Недавние цвета",
                           "Вставить\tCtrl+V", "Взять цвет с экрана\tCtrl+P", "Свернуть",
                           "О программе...\tF1"}));
 
-    const QStringList copied = {"FF8000", "#FF8000", "rgb(255, 128, 0)", "hsl(30, 100%, 50%)"};
+    const QStringList copied = {"FF8000", "#FF8000", "rgb(255, 128, 0)", "hsl(30.1, 100%, 50%)"};
     for (const QString &form : copied) {
         item(menu, QStringLiteral("Копировать ") + form)->trigger();
         QCOMPARE(QApplication::clipboard()->text(), form);
