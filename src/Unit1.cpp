@@ -8,6 +8,7 @@
 #include "core/qtcolour.h"
 #include "picking/colourpicker.h"
 #include "services/colourtransfer.h"
+#include "services/refusaltext.h"
 #include "shell/windows.h"
 #include "skin/windowskin.h"
 
@@ -314,7 +315,7 @@ void TForm1::Edit1Paste()
     }
     QApplication::beep();
     QToolTip::showText(ui->Edit1->mapToGlobal(QPoint(0, ui->Edit1->height())),
-                       QString::fromStdString(pasted.refusal), ui->Edit1);
+                       RefusalText::of(pasted.refusal), ui->Edit1);
 }
 
 void TForm1::Edit1Copy()

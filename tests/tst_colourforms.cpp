@@ -202,28 +202,36 @@ void ColourFormsTest::templates()
 
 void ColourFormsTest::refusedForms_data()
 {
+    using Reason = Colour::Refusal::Reason;
     QTest::addColumn<QByteArray>("form");
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<Colour::Refusal::Reason>("reason");
+    QTest::addColumn<QByteArray>("detail");
 
-    QTest::newRow("unknown name") << QByteArray("rgba") << "неизвестный формат «rgba»";
-    QTest::newRow("empty") << QByteArray("") << "неизвестный формат";
-    QTest::newRow("unknown field") << QByteArray("{q}") << "неизвестное поле «{q}»";
-    QTest::newRow("empty field") << QByteArray("x{}") << "неизвестное поле «{}»";
-    QTest::newRow("unknown channel style") << QByteArray("{r:d}") << "«{r:d}»";
-    QTest::newRow("upper-case channel") << QByteArray("{R}") << "«{R}»";
-    QTest::newRow("blanks in a field") << QByteArray("{ r }") << "«{ r }»";
-    QTest::newRow("unclosed") << QByteArray("{r} {g") << "«{» без «}»";
-    QTest::newRow("lone closing brace") << QByteArray("{r}}") << "«}» без «{»";
+    QTest::newRow("unknown name") << QByteArray("rgba") << Reason::UnknownForm
+                                  << QByteArray("rgba");
+    QTest::newRow("empty") << QByteArray("") << Reason::UnknownForm << QByteArray();
+    QTest::newRow("unknown field") << QByteArray("{q}") << Reason::UnknownField << QByteArray("q");
+    QTest::newRow("empty field") << QByteArray("x{}") << Reason::UnknownField << QByteArray();
+    QTest::newRow("unknown channel style")
+        << QByteArray("{r:d}") << Reason::UnknownField << QByteArray("r:d");
+    QTest::newRow("upper-case channel")
+        << QByteArray("{R}") << Reason::UnknownField << QByteArray("R");
+    QTest::newRow("blanks in a field")
+        << QByteArray("{ r }") << Reason::UnknownField << QByteArray(" r ");
+    QTest::newRow("unclosed") << QByteArray("{r} {g") << Reason::UnclosedBrace << QByteArray();
+    QTest::newRow("lone closing brace")
+        << QByteArray("{r}}") << Reason::LoneClosingBrace << QByteArray();
 }
 
 void ColourFormsTest::refusedForms()
 {
     QFETCH(QByteArray, form);
-    QFETCH(QString, reason);
+    QFETCH(Colour::Refusal::Reason, reason);
+    QFETCH(QByteArray, detail);
     const auto reading = ColourForm::read(form.toStdString());
     QVERIFY(!reading.form);
-    const QString refusal = QString::fromStdString(reading.refusal);
-    QVERIFY2(refusal.contains(reason), qPrintable(refusal));
+    QCOMPARE(reading.refusal.reason, reason);
+    QCOMPARE(QByteArray::fromStdString(reading.refusal.detail), detail);
 }
 
 // The fixture holds what TINTORA wrote, the forms with commas last, when colorjs.io read it all

@@ -337,9 +337,7 @@ ColourFormReading ColourForm::read(std::string_view text)
         const auto known = std::ranges::find_if(
             names, [&](std::string_view name) { return equalIgnoringAsciiCase(text, name); });
         if (known == names.end())
-            return {std::nullopt, "неизвестный формат «" + std::string(text) +
-                                      "»: есть code, hex, 0x, rgb, hsl, hwb, lab, lch, oklab, "
-                                      "oklch или шаблон с {r} {g} {b}"};
+            return {std::nullopt, {Refusal::Reason::UnknownForm, std::string(text)}};
         return {ColourForm(static_cast<BuiltIn>(known - names.begin())), {}};
     }
 
@@ -354,20 +352,18 @@ ColourFormReading ColourForm::read(std::string_view text)
             continue;
         }
         if (c == '}')
-            return {std::nullopt, "в шаблоне «}» без «{»: саму скобку пишут как }}"};
+            return {std::nullopt, {Refusal::Reason::LoneClosingBrace, {}}};
         if (c != '{') {
             literal += c;
             continue;
         }
         const auto close = text.find('}', i + 1);
         if (close == std::string_view::npos)
-            return {std::nullopt, "в шаблоне «{» без «}»: саму скобку пишут как {{"};
+            return {std::nullopt, {Refusal::Reason::UnclosedBrace, {}}};
         const std::string_view name = text.substr(i + 1, close - i - 1);
         auto piece = field(name);
         if (!piece)
-            return {std::nullopt, "в шаблоне неизвестное поле «{" + std::string(name) +
-                                      "}»: есть {r} {g} {b}, {r:X}, {r:x}, {r:f} и имена "
-                                      "форматов"};
+            return {std::nullopt, {Refusal::Reason::UnknownField, std::string(name)}};
         if (!literal.empty())
             form.m_pieces.push_back({std::move(literal), std::nullopt});
         literal.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colour.h"
+#include "refusal.h"
 
 #include <optional>
 #include <span>
@@ -72,7 +73,7 @@ private:
 struct ColourFormReading
 {
     std::optional<ColourForm> form;
-    std::string refusal;
+    Refusal refusal;
 };
 
 } // namespace Colour

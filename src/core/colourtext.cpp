@@ -80,17 +80,17 @@ ColourReading readOne(std::string_view &text)
 ColourReading readColour(std::string_view text)
 {
     if (text.size() > longestText)
-        return {std::nullopt, "текст длиннее 256 байт: цвет столько не занимает"};
+        return {std::nullopt, {Refusal::Reason::TooLong, {}}};
     if (std::ranges::any_of(text, isControl))
-        return {std::nullopt, "в тексте управляющий символ"};
+        return {std::nullopt, {Refusal::Reason::ControlCharacter, {}}};
     if (!bracketsPair(text))
-        return {std::nullopt, "скобки не парные"};
+        return {std::nullopt, {Refusal::Reason::UnpairedBrackets, {}}};
     text = trimmed(text);
     if (!text.empty() && text.back() == ';')
         text = trimmed(text.substr(0, text.size() - 1));
     text = withoutProperty(text);
     if (text.empty())
-        return {std::nullopt, "в тексте нет цвета"};
+        return {std::nullopt, {Refusal::Reason::NoColour, {}}};
 
     ColourReading reading = readOne(text);
     text = trimmed(text);
@@ -99,8 +99,8 @@ ColourReading readColour(std::string_view text)
     if (text.front() == ',')
         text = trimmed(text.substr(1));
     if (readOne(text).colour)
-        return {std::nullopt, "в тексте два цвета, а нужен один"};
-    return {std::nullopt, "после цвета лишний текст"};
+        return {std::nullopt, {Refusal::Reason::TwoColours, {}}};
+    return {std::nullopt, {Refusal::Reason::TextAfterColour, {}}};
 }
 
 std::optional<Rgb> readColourText(std::string_view text)

@@ -20,21 +20,21 @@ using Spaces::Triple;
 // Numbers are held to a range far beyond any colour, so that no conversion overflows.
 constexpr double largestNumber = 1e6;
 
-constexpr std::string_view translucent = "полупрозрачный цвет: у TINTORA нет прозрачности";
+using Reason = Refusal::Reason;
 
-ColourReading refused(std::string reason)
+ColourReading refused(Reason reason, std::string detail = {})
 {
-    return {std::nullopt, std::move(reason)};
+    return {std::nullopt, {reason, std::move(detail)}};
+}
+
+ColourReading refused(Refusal refusal)
+{
+    return {std::nullopt, std::move(refusal)};
 }
 
 ColourReading accepted(Rgb rgb)
 {
     return {rgb, {}};
-}
-
-std::string quoted(std::string_view text)
-{
-    return "«" + std::string(text) + "»";
 }
 
 bool isIdentifierStart(char c)
@@ -214,7 +214,7 @@ std::optional<double> degreesPerUnit(std::string_view unit)
 }
 
 // A number, percentage, angle or none; or a reason.
-std::optional<Component> readComponent(Scanner &scanner, std::string &refusal)
+std::optional<Component> readComponent(Scanner &scanner, Refusal &refusal)
 {
     if (const auto numeric = scanner.numeric()) {
         if (numeric->percentage)
@@ -223,20 +223,21 @@ std::optional<Component> readComponent(Scanner &scanner, std::string &refusal)
             return Component{Component::Kind::Number, numeric->value};
         if (const auto degrees = degreesPerUnit(numeric->unit))
             return Component{Component::Kind::Angle, numeric->value * *degrees};
-        refusal = "неизвестная единица " + quoted(numeric->unit);
+        refusal = {Reason::UnknownUnit, std::string(numeric->unit)};
         return std::nullopt;
     }
     const std::string_view word = scanner.identifier();
     if (equalIgnoringAsciiCase(word, "none"))
         return Component{Component::Kind::None, 0};
-    refusal = word.empty() ? "в скобках ожидалось число" : quoted(word) + " — не число";
+    refusal = word.empty() ? Refusal{Reason::NumberExpected, {}}
+                           : Refusal{Reason::NotANumber, std::string(word)};
     return std::nullopt;
 }
 
 // The arguments up to the closing bracket: three or four separated by commas, or separated by
 // white space with an optional "/ alpha" at the end.
 std::optional<Arguments> readArguments(Scanner &scanner, std::string_view function,
-                                       std::string &refusal)
+                                       Refusal &refusal)
 {
     const std::string name(function);
     Arguments arguments;
@@ -245,7 +246,7 @@ std::optional<Arguments> readArguments(Scanner &scanner, std::string_view functi
     scanner.skipWhitespace();
     while (!(scanner.peek() == ')' && !afterComma)) {
         if (arguments.count == static_cast<int>(arguments.values.size())) {
-            refusal = name + "(): слишком много значений";
+            refusal = {Reason::TooManyValues, name};
             return std::nullopt;
         }
         const auto component = readComponent(scanner, refusal);
@@ -264,20 +265,20 @@ std::optional<Arguments> readArguments(Scanner &scanner, std::string_view functi
                 return std::nullopt;
             scanner.skipWhitespace();
             if (scanner.peek() != ')') {
-                refusal = name + "(): после альфы лишнее";
+                refusal = {Reason::AfterAlpha, name};
                 return std::nullopt;
             }
         } else if (scanner.peek() != ')') {
             spaces = true;
         }
         if (arguments.commas && spaces) {
-            refusal = name + "(): запятые и пробелы вперемешку";
+            refusal = {Reason::MixedSeparators, name};
             return std::nullopt;
         }
     }
     scanner.skip(')');
     if (arguments.commas && arguments.alpha) {
-        refusal = name + "(): «/» в записи с запятыми";
+        refusal = {Reason::SlashWithCommas, name};
         return std::nullopt;
     }
     return arguments;
@@ -292,7 +293,7 @@ std::optional<Component> alphaOf(const Arguments &arguments)
 }
 
 // Nothing, when the colour is opaque; otherwise why it is refused.
-std::optional<std::string> alphaRefusal(const std::optional<Component> &alpha)
+std::optional<Refusal> alphaRefusal(const std::optional<Component> &alpha)
 {
     if (!alpha)
         return std::nullopt;
@@ -300,11 +301,11 @@ std::optional<std::string> alphaRefusal(const std::optional<Component> &alpha)
     if (alpha->kind == Component::Kind::Percentage)
         value /= 100;
     else if (alpha->kind == Component::Kind::Angle)
-        return "альфа — не угол";
+        return Refusal{Reason::AlphaAngle, {}};
     // CSS clamps an alpha above 1 as it reads it: such a colour is opaque.
     if (value >= 1)
         return std::nullopt;
-    return std::string(translucent);
+    return Refusal{Reason::Translucent, {}};
 }
 
 bool isNumberOrPercentage(const Component &c, bool noneAllowed)
@@ -325,30 +326,24 @@ double scaled(const Component &c, double fullScale)
     return c.kind == Component::Kind::Percentage ? c.value / 100 * fullScale : c.value;
 }
 
-std::string badValue(std::string_view function)
-{
-    return std::string("неверное значение в ") + std::string(function) + "()";
-}
-
 // Why a function's three channels and alpha are refused, checked for count and kind; nothing
 // when they are fine. The legacy form with commas takes what takesLegacy allows, the modern one
 // what takesModern allows.
 template <typename Legacy, typename Modern>
-std::optional<std::string> channelsRefusal(const Arguments &arguments, std::string_view function,
-                                           bool legacyAllowed, Legacy takesLegacy,
-                                           Modern takesModern)
+std::optional<Refusal> channelsRefusal(const Arguments &arguments, std::string_view function,
+                                       bool legacyAllowed, Legacy takesLegacy, Modern takesModern)
 {
     if (arguments.commas && !legacyAllowed)
-        return std::string(function) + "(): значения разделяются пробелами, не запятыми";
+        return Refusal{Reason::CommasNotTaken, std::string(function)};
     const bool rightCount =
         arguments.commas ? arguments.count == 3 || arguments.count == 4 : arguments.count == 3;
     if (!rightCount)
-        return std::string(function) + "() ждёт три значения";
+        return Refusal{Reason::ThreeValues, std::string(function)};
     for (int i = 0; i < 3; ++i) {
         const bool fits = arguments.commas ? takesLegacy(i, arguments.values[i])
                                            : takesModern(i, arguments.values[i]);
         if (!fits)
-            return badValue(function);
+            return Refusal{Reason::BadValue, std::string(function)};
     }
     return alphaRefusal(alphaOf(arguments));
 }
@@ -416,12 +411,12 @@ ColourReading readColorFunction(Scanner &scanner)
         return equalIgnoringAsciiCase(s.name, name);
     });
     if (name.empty())
-        return refused("color() ждёт цветовое пространство и три значения");
+        return refused(Reason::NoSpace);
     if (space == std::end(predefinedSpaces))
-        return refused("неизвестное цветовое пространство " + quoted(name));
-    std::string refusal;
+        return refused(Reason::UnknownSpace, std::string(name));
+    Refusal refusal;
     if (!scanner.skipWhitespace() && scanner.peek() != ')')
-        return refused(badValue("color"));
+        return refused(Reason::BadValue, "color");
     const auto arguments = readArguments(scanner, "color", refusal);
     if (!arguments)
         return refused(std::move(refusal));
@@ -445,9 +440,9 @@ ColourReading readFunction(Scanner &scanner, std::string_view name)
     }();
     const CssFunction *known = cssFunction(name);
     if (!known)
-        return refused("неизвестная функция " + quoted(function + "()"));
+        return refused(Reason::UnknownFunction, function);
 
-    std::string refusal;
+    Refusal refusal;
     const auto arguments = readArguments(scanner, function, refusal);
     if (!arguments)
         return refused(std::move(refusal));
@@ -457,12 +452,12 @@ ColourReading readFunction(Scanner &scanner, std::string_view name)
 ColourReading readKeyword(std::string_view name)
 {
     if (equalIgnoringAsciiCase(name, "transparent"))
-        return refused("transparent — прозрачный цвет: у TINTORA нет прозрачности");
+        return refused(Reason::Transparent);
     if (equalIgnoringAsciiCase(name, "currentcolor"))
-        return refused("currentcolor — цвет текста страницы, сам по себе он не цвет");
+        return refused(Reason::CurrentColor);
     if (const auto rgb = namedColour(name))
         return accepted(*rgb);
-    return refused("неизвестное имя цвета " + quoted(name));
+    return refused(Reason::UnknownName, std::string(name));
 }
 
 } // namespace
@@ -479,7 +474,7 @@ ColourReading readCssColour(std::string_view &text)
         return readHexColour(scanner.word());
     const std::string_view name = scanner.identifier();
     if (name.empty())
-        return refused("не цвет CSS");
+        return refused(Reason::NotCss);
     if (scanner.skip('('))
         return readFunction(scanner, name);
     return readKeyword(name);
@@ -494,7 +489,7 @@ ColourReading readHexColour(std::string_view digits)
     const std::size_t size = digits.size();
     const bool allHex = std::ranges::all_of(digits, [&](char c) { return hexValue(c) >= 0; });
     if (!allHex || (size != 3 && size != 4 && size != 6 && size != 8))
-        return refused("после # нужны 3, 4, 6 или 8 шестнадцатеричных цифр");
+        return refused(Reason::HexDigits);
     const std::size_t perChannel = size <= 4 ? 1 : 2;
     std::array<int, 4> channels = {0, 0, 0, 255};
     for (std::size_t channel = 0; channel * perChannel < size; ++channel) {
@@ -504,7 +499,7 @@ ColourReading readHexColour(std::string_view digits)
         channels[channel] = perChannel == 1 ? value * 0x11 : value;
     }
     if (channels[3] != 255)
-        return refused(std::string(translucent));
+        return refused(Reason::Translucent);
     return accepted({channels[0], channels[1], channels[2]});
 }
 

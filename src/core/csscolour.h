@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colour.h"
+#include "refusal.h"
 
 #include <optional>
 #include <string>
@@ -10,11 +11,11 @@
 // colour, brought onto an sRGB screen as CSS does.
 namespace Colour {
 
-// What a text reads as: the colour, or one line that says why it is not one.
+// What a text reads as: the colour, or why it is not one.
 struct ColourReading
 {
     std::optional<Rgb> colour;
-    std::string refusal;
+    Refusal refusal;
 };
 
 // One CSS colour read off the front of text, which starts with it; the rest is left in text.

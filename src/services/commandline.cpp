@@ -3,6 +3,7 @@
 #include "buildsettings.h"
 #include "core/colourtext.h"
 #include "core/quoting.h"
+#include "refusaltext.h"
 #include "scriptoutput.h"
 #include "standardoutput.h"
 
@@ -144,7 +145,7 @@ std::variant<Options, int> read(int argc, char *argv[])
         Colour::ColourFormReading reading = Colour::ColourForm::read(text.toStdString());
         if (!reading.form)
             return mistake(QStringLiteral("Форма %1 не подходит: %2.")
-                               .arg(quoted(text), QString::fromStdString(reading.refusal)));
+                               .arg(quoted(text), RefusalText::of(reading.refusal)));
         options.format = std::move(*reading.form);
     }
     if (parser.isSet(recent))
@@ -164,7 +165,7 @@ std::variant<Options, int> read(int argc, char *argv[])
         const Colour::ColourReading reading = Colour::readColour(text.toStdString());
         if (!reading.colour)
             return mistake(QStringLiteral("%1 — не цвет: %2.")
-                               .arg(quoted(text), QString::fromStdString(reading.refusal)));
+                               .arg(quoted(text), RefusalText::of(reading.refusal)));
         options.colour = reading.colour;
     }
     return options;

@@ -4,6 +4,7 @@
 #include "core/quoting.h"
 #include "picking/colourpicker.h"
 #include "recentcolours.h"
+#include "refusaltext.h"
 #include "standardoutput.h"
 
 #include <QCoreApplication>
@@ -51,7 +52,7 @@ int convert(std::string_view text, const Colour::ColourForm &form)
 {
     const Colour::ColourReading reading = Colour::readColour(text);
     if (!reading.colour) {
-        sayRefused(text, reading.refusal);
+        sayRefused(text, RefusalText::of(reading.refusal).toStdString());
         return 2;
     }
     return print(*reading.colour, form) ? 0 : 1;
@@ -72,7 +73,10 @@ int convertLines(const Colour::ColourForm &form)
         if (reading.colour && !lineTooLong) {
             form.write(*reading.colour, output);
         } else {
-            sayRefused(line, lineTooLong ? "строка длиннее 256 байт" : reading.refusal, lineNumber);
+            sayRefused(line,
+                       lineTooLong ? "строка длиннее 256 байт"
+                                   : RefusalText::of(reading.refusal).toStdString(),
+                       lineNumber);
             refused = true;
         }
         output += '\n';
