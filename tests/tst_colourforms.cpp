@@ -94,6 +94,12 @@ void ColourFormsTest::builtInForms_data()
                                  << "oklch(1 0 0)";
     QTest::newRow("white hwb") << 0xFFFFFF << "hwb"
                                << "hwb(0 100% 0%)";
+    // An OKLab lightness of 1 is white to a reader: a colour just short of white takes another
+    // decimal rather than be written as 1.
+    QTest::newRow("near white oklab") << 0xFFFFFE << "oklab"
+                                      << "oklab(0.9997 0 0.001)";
+    QTest::newRow("near white oklch") << 0xFFFFFE << "oklch"
+                                      << "oklch(0.9997 0.001 106)";
     // A grey has no hue: written as 0 whatever the arithmetic left in it.
     QTest::newRow("grey lch") << 0x808080 << "lch"
                               << "lch(53.6 0 0)";
