@@ -9,6 +9,7 @@
 #include "core/qtcolour.h"
 #include "desktop/colourtransfer.h"
 #include "picking/colourpicker.h"
+#include "desktop/refusaltext.h"
 #include "shell/windows.h"
 #include "skin/picturebutton.h"
 #include "skin/windowskin.h"
@@ -249,7 +250,7 @@ void TForm1::Edit1Paste()
     }
     QApplication::beep();
     QToolTip::showText(ui->Edit1->mapToGlobal(QPoint(0, ui->Edit1->height())),
-                       QString::fromStdString(pasted.refusal), ui->Edit1);
+                       RefusalText::of(pasted.refusal), ui->Edit1);
 }
 
 void TForm1::Edit1Copy()

@@ -129,6 +129,14 @@ Where the desktop is detected wrongly, environment variables choose:
         <source>--color не сочетается с --pick --print: цвет берётся с экрана, без окна.</source>
         <translation>--color does not go with --pick --print: the colour comes from the screen, with no window.</translation>
     </message>
+    <message>
+        <source>Форма %1 не подходит: %2.</source>
+        <translation>Cannot use the form %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 — не цвет: %2.</source>
+        <translation>%1 is not a colour: %2.</translation>
+    </message>
 </context>
 <context>
     <name>DisplayConnection</name>
@@ -209,6 +217,129 @@ Where the desktop is detected wrongly, environment variables choose:
     </message>
 </context>
 <context>
+    <name>RefusalText</name>
+    <message>
+        <source>текст длиннее 256 байт: цвет столько не занимает</source>
+        <translation>the text is longer than 256 bytes: no colour is that long</translation>
+    </message>
+    <message>
+        <source>в тексте управляющий символ</source>
+        <translation>the text has a control character</translation>
+    </message>
+    <message>
+        <source>скобки не парные</source>
+        <translation>the brackets do not pair up</translation>
+    </message>
+    <message>
+        <source>в тексте нет цвета</source>
+        <translation>the text holds no colour</translation>
+    </message>
+    <message>
+        <source>в тексте два цвета, а нужен один</source>
+        <translation>the text holds two colours; one is needed</translation>
+    </message>
+    <message>
+        <source>после цвета лишний текст</source>
+        <translation>there is more text after the colour</translation>
+    </message>
+    <message>
+        <source>не цвет CSS</source>
+        <translation>not a CSS colour</translation>
+    </message>
+    <message>
+        <source>после # нужны 3, 4, 6 или 8 шестнадцатеричных цифр</source>
+        <translation># takes 3, 4, 6 or 8 hex digits</translation>
+    </message>
+    <message>
+        <source>полупрозрачный цвет: у TINTORA нет прозрачности</source>
+        <translation>a translucent colour: TINTORA has no transparency</translation>
+    </message>
+    <message>
+        <source>transparent — прозрачный цвет: у TINTORA нет прозрачности</source>
+        <translation>transparent is a see-through colour: TINTORA has no transparency</translation>
+    </message>
+    <message>
+        <source>currentcolor — цвет текста страницы, сам по себе он не цвет</source>
+        <translation>currentcolor is the colour of the page&apos;s text, not a colour in itself</translation>
+    </message>
+    <message>
+        <source>неизвестное имя цвета «%1»</source>
+        <translation>unknown colour name &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>неизвестная функция «%1()»</source>
+        <translation>unknown function &apos;%1()&apos;</translation>
+    </message>
+    <message>
+        <source>неизвестное цветовое пространство «%1»</source>
+        <translation>unknown colour space &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>color() ждёт цветовое пространство и три значения</source>
+        <translation>color() takes a colour space and three values</translation>
+    </message>
+    <message>
+        <source>неизвестная единица «%1»</source>
+        <translation>unknown unit &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>в скобках ожидалось число</source>
+        <translation>a number was expected in the brackets</translation>
+    </message>
+    <message>
+        <source>«%1» — не число</source>
+        <translation>&apos;%1&apos; is not a number</translation>
+    </message>
+    <message>
+        <source>%1(): слишком много значений</source>
+        <translation>%1(): too many values</translation>
+    </message>
+    <message>
+        <source>%1(): после альфы лишнее</source>
+        <translation>%1(): something follows the alpha</translation>
+    </message>
+    <message>
+        <source>%1(): запятые и пробелы вперемешку</source>
+        <translation>%1(): commas and spaces mixed</translation>
+    </message>
+    <message>
+        <source>%1(): «/» в записи с запятыми</source>
+        <translation>%1(): a &apos;/&apos; in the comma form</translation>
+    </message>
+    <message>
+        <source>%1(): значения разделяются пробелами, не запятыми</source>
+        <translation>%1(): values are separated by spaces, not commas</translation>
+    </message>
+    <message>
+        <source>%1() ждёт три значения</source>
+        <translation>%1() takes three values</translation>
+    </message>
+    <message>
+        <source>неверное значение в %1()</source>
+        <translation>a wrong value in %1()</translation>
+    </message>
+    <message>
+        <source>альфа — не угол</source>
+        <translation>alpha is not an angle</translation>
+    </message>
+    <message>
+        <source>неизвестный формат «%1»: есть code, hex, 0x, rgb, hsl, hwb, lab, lch, oklab, oklch или шаблон с {r} {g} {b}</source>
+        <translation>unknown form &apos;%1&apos;: there are code, hex, 0x, rgb, hsl, hwb, lab, lch, oklab, oklch, or a template with {r} {g} {b}</translation>
+    </message>
+    <message>
+        <source>в шаблоне «}» без «{»: саму скобку пишут как }}</source>
+        <translation>a &apos;}&apos; without &apos;{&apos; in the template: write a brace itself as }}</translation>
+    </message>
+    <message>
+        <source>в шаблоне «{» без «}»: саму скобку пишут как {{</source>
+        <translation>a &apos;{&apos; without &apos;}&apos; in the template: write a brace itself as {{</translation>
+    </message>
+    <message>
+        <source>в шаблоне неизвестное поле «{%1}»: есть {r} {g} {b}, {r:X}, {r:x}, {r:f} и имена форматов</source>
+        <translation>unknown field &apos;{%1}&apos; in the template: there are {r} {g} {b}, {r:X}, {r:x}, {r:f} and the form names</translation>
+    </message>
+</context>
+<context>
     <name>ScreenPicker</name>
     <message>
         <source>Взять цвет с экрана здесь нельзя: нет связи с X-сервером.</source>
@@ -225,6 +356,29 @@ Where the desktop is detected wrongly, environment variables choose:
     <message>
         <source>профиль</source>
         <translation>profile</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptOutput</name>
+    <message>
+        <source>tintora: строка %1: «%2» — не цвет: %3.</source>
+        <translation>tintora: line %1: &apos;%2&apos; is not a colour: %3.</translation>
+    </message>
+    <message>
+        <source>tintora: «%1» — не цвет: %2.</source>
+        <translation>tintora: &apos;%1&apos; is not a colour: %2.</translation>
+    </message>
+    <message>
+        <source>tintora: недавние цвета не прочитать из «%1»: %2.</source>
+        <translation>tintora: cannot read the recent colours from &apos;%1&apos;: %2.</translation>
+    </message>
+    <message>
+        <source>строка длиннее 256 байт</source>
+        <translation>the line is longer than 256 bytes</translation>
+    </message>
+    <message>
+        <source>tintora: стандартный ввод не прочитать: %1.</source>
+        <translation>tintora: cannot read standard input: %1.</translation>
     </message>
 </context>
 <context>

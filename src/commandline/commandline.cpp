@@ -4,6 +4,7 @@
 #include "core/colourtext.h"
 #include "core/quoting.h"
 #include "desktop/language.h"
+#include "desktop/refusaltext.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -131,8 +132,8 @@ Request read(int argc, char *argv[])
         const QString text = parser.value(format);
         Colour::ColourFormReading reading = Colour::ColourForm::read(text.toStdString());
         if (!reading.form)
-            return mistake(QStringLiteral("Форма %1 не подходит: %2.")
-                               .arg(quoted(text), QString::fromStdString(reading.refusal)));
+            return mistake(QCoreApplication::translate("CommandLine", "Форма %1 не подходит: %2.")
+                               .arg(quoted(text), RefusalText::of(reading.refusal)));
         options.format = std::move(*reading.form);
     }
     if (parser.isSet(recent)) {
@@ -157,8 +158,8 @@ Request read(int argc, char *argv[])
         const QString text = parser.value(colour);
         const Colour::ColourReading reading = Colour::readColour(text.toStdString());
         if (!reading.colour)
-            return mistake(QStringLiteral("%1 — не цвет: %2.")
-                               .arg(quoted(text), QString::fromStdString(reading.refusal)));
+            return mistake(QCoreApplication::translate("CommandLine", "%1 — не цвет: %2.")
+                               .arg(quoted(text), RefusalText::of(reading.refusal)));
         options.colour = reading.colour;
     }
     return request;

@@ -3,7 +3,9 @@
 #include "core/byteordermark.h"
 #include "core/colourtext.h"
 #include "core/quoting.h"
+#include "desktop/language.h"
 #include "desktop/recentcolours.h"
+#include "desktop/refusaltext.h"
 #include "picking/colourpicker.h"
 #include "standardoutput.h"
 
@@ -28,11 +30,20 @@ constexpr std::size_t outputPiece = 64 * 1024;
 // not kept.
 constexpr std::size_t longestLine = 4096;
 
-void sayRefused(std::string_view text, const std::string &refusal, long long line = 0)
+// One line on standard error.
+void say(const QString &line)
 {
-    const std::string where = line > 0 ? "строка " + std::to_string(line) + ": " : std::string();
-    std::fprintf(stderr, "tintora: %s%s — не цвет: %s.\n", where.c_str(),
-                 Quoting::inQuotes(text).c_str(), refusal.c_str());
+    std::fprintf(stderr, "%s\n", qUtf8Printable(line));
+}
+
+void sayRefused(std::string_view text, const QString &refusal, long long line = 0)
+{
+    const QString quoted = QString::fromStdString(Quoting::quoted(text));
+    say(line > 0 ? Language::translate("ScriptOutput", "tintora: строка %1: «%2» — не цвет: %3.")
+                       .arg(line)
+                       .arg(quoted, refusal)
+                 : Language::translate("ScriptOutput", "tintora: «%1» — не цвет: %2.")
+                       .arg(quoted, refusal));
 }
 
 // What standard input has now, up to size bytes; 0 at its end, -1 where it cannot be read. Not
@@ -65,8 +76,8 @@ int printRecent(const Colour::ColourForm &form)
     QString error;
     const std::vector<Colour::Rgb> colours = recent.colours(&error);
     if (!error.isEmpty()) {
-        std::fprintf(stderr, "tintora: недавние цвета не прочитать из «%s»: %s.\n",
-                     qUtf8Printable(recent.filePath()), qUtf8Printable(error));
+        say(Language::translate("ScriptOutput", "tintora: недавние цвета не прочитать из «%1»: %2.")
+                .arg(recent.filePath(), error));
         return 1;
     }
     std::string text;
@@ -81,7 +92,7 @@ int convert(std::string_view text, const Colour::ColourForm &form)
 {
     const Colour::ColourReading reading = Colour::readColour(text);
     if (!reading.colour) {
-        sayRefused(text, reading.refusal);
+        sayRefused(text, RefusalText::of(reading.refusal));
         return 2;
     }
     return print(*reading.colour, form) ? 0 : 1;
@@ -104,7 +115,10 @@ int convertLines(const Colour::ColourForm &form)
         if (reading.colour && !lineTooLong) {
             form.write(*reading.colour, output);
         } else {
-            sayRefused(line, lineTooLong ? "строка длиннее 256 байт" : reading.refusal, lineNumber);
+            sayRefused(line,
+                       lineTooLong ? Language::translate("ScriptOutput", "строка длиннее 256 байт")
+                                   : RefusalText::of(reading.refusal),
+                       lineNumber);
             refused = true;
         }
         output += '\n';
@@ -137,7 +151,8 @@ int convertLines(const Colour::ColourForm &form)
         }
     }
     if (got < 0) {
-        std::fprintf(stderr, "tintora: стандартный ввод не прочитать: %s.\n", std::strerror(errno));
+        say(Language::translate("ScriptOutput", "tintora: стандартный ввод не прочитать: %1.")
+                .arg(QString::fromLocal8Bit(std::strerror(errno))));
         return 1;
     }
     if (!line.empty())

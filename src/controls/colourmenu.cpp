@@ -1,7 +1,6 @@
 #include "colourmenu.h"
 
 #include "colourdescription.h"
-#include "core/colourtext.h"
 #include "core/qtcolour.h"
 #include "desktop/colourtransfer.h"
 
@@ -16,13 +15,10 @@ void ColourMenu::popup(const QPoint &globalPosition, const Colour::Rgb &colour,
 {
     if (!m_menu)
         build();
-    const std::array<std::string, 4> forms = {Colour::webCode(colour), Colour::hashCode(colour),
-                                              Colour::rgbFunction(colour),
-                                              Colour::hslFunction(colour)};
-    for (std::size_t i = 0; i < forms.size(); ++i) {
-        const QString form = QString::fromStdString(forms[i]);
-        m_copyItems[i]->setText(tr("Копировать %1").arg(form));
-        m_copyItems[i]->setData(form);
+    for (const auto &[form, item] : m_copyItems) {
+        const QString written = QString::fromStdString(form.written(colour));
+        item->setText(tr("Копировать %1").arg(written));
+        item->setData(written);
     }
     for (const auto &[form, item] : m_copyAsItems) {
         const QString written = QString::fromStdString(form.written(colour));
@@ -38,14 +34,18 @@ void ColourMenu::build()
 {
     m_menu = new QMenu(m_window);
     m_menu->setFont(m_window->font());
-    for (QAction *&item : m_copyItems)
-        item = addCopyItem(m_menu);
+    using Colour::ColourForm;
+    using BuiltIn = ColourForm::BuiltIn;
+    // The forms used most, rgb() and hsl() with commas as most style sheets still write them.
+    for (const ColourForm &form : {ColourForm(BuiltIn::Code), ColourForm(BuiltIn::Hex),
+                                   ColourForm(BuiltIn::Rgb, ColourForm::Separator::Commas),
+                                   ColourForm(BuiltIn::Hsl, ColourForm::Separator::Commas)})
+        m_copyItems.emplace_back(form, addCopyItem(m_menu));
     QMenu *copyAs = m_menu->addMenu(tr("Копировать как"));
     copyAs->setFont(m_window->font());
-    using BuiltIn = Colour::ColourForm::BuiltIn;
     for (const BuiltIn form : {BuiltIn::ZeroX, BuiltIn::Rgb, BuiltIn::Hsl, BuiltIn::Hwb,
                                BuiltIn::Lab, BuiltIn::Lch, BuiltIn::Oklab, BuiltIn::Oklch})
-        m_copyAsItems.emplace_back(Colour::ColourForm(form), addCopyItem(copyAs));
+        m_copyAsItems.emplace_back(ColourForm(form), addCopyItem(copyAs));
     m_menu->addSeparator();
     m_recentMenu = m_menu->addMenu(tr("Недавние цвета"));
     m_recentMenu->setFont(m_window->font());

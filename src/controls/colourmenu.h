@@ -5,7 +5,6 @@
 
 #include <QObject>
 
-#include <array>
 #include <vector>
 
 class QAction;
@@ -47,7 +46,7 @@ private:
 
     QWidget *m_window;
     QMenu *m_menu = nullptr;
-    std::array<QAction *, 4> m_copyItems{};
+    std::vector<std::pair<Colour::ColourForm, QAction *>> m_copyItems;
     std::vector<std::pair<Colour::ColourForm, QAction *>> m_copyAsItems;
     QAction *m_pasteItem = nullptr;
     QMenu *m_recentMenu = nullptr;

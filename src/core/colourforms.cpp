@@ -2,7 +2,7 @@
 
 #include "asciicase.h"
 #include "colourspaces.h"
-#include "quoting.h"
+#include "cssfunction.h"
 
 #include <algorithm>
 #include <array>
@@ -63,10 +63,9 @@ bool encodedReadsBack(const Triple &encoded, Rgb rgb)
     return true;
 }
 
-// Whether linear-light sRGB, as a reader brings it onto the screen, is rgb.
-bool linearReadsBack(const Triple &unmapped, Rgb rgb)
+// Whether linear-light sRGB inside the gamut is rgb.
+bool mappedReadsBack(const Triple &linear, Rgb rgb)
 {
-    const Triple linear = Spaces::gamutMapped(unmapped);
     const LinearBounds &bounds = linearBounds();
     const auto channels = channelsOf(rgb);
     for (std::size_t i = 0; i < 3; ++i) {
@@ -75,6 +74,18 @@ bool linearReadsBack(const Triple &unmapped, Rgb rgb)
             return false;
     }
     return true;
+}
+
+// Whether linear-light sRGB, as a reader brings it onto the screen, is rgb.
+bool linearReadsBack(const Triple &unmapped, Rgb rgb)
+{
+    return mappedReadsBack(Spaces::gamutMapped(unmapped), rgb);
+}
+
+// The same for a colour written in OKLab, whose lightness decides white and black.
+bool oklabReadsBack(const Triple &oklab, Rgb rgb)
+{
+    return mappedReadsBack(Spaces::gamutMapped(Spaces::oklabToLinearSrgb(oklab), oklab), rgb);
 }
 
 bool srgbReadsBack(const Triple &encoded, Rgb rgb)
@@ -87,118 +98,20 @@ bool srgbReadsBack(const Triple &encoded, Rgb rgb)
     return linearReadsBack(linear, rgb);
 }
 
-// A CSS function whose three numbers are written with as few decimals as read back exactly.
-struct DecimalForm
+// Whether the numbers of a function, as written, read back as the colour.
+bool readsBack(const CssFunction &function, const Triple &written, Rgb rgb)
 {
-    std::string_view opening;
-    std::array<std::string_view, 3> units;
-    // The hue's place, and the place of what makes it matter (chroma, saturation); -1 for none.
-    int hue;
-    int chroma;
-    // The decimals that most colours need in all three numbers.
-    int usualDecimals;
-    // The three numbers of a colour, exact.
-    Triple (*numbers)(Rgb rgb);
-    // Whether the numbers, as written, read back as the colour.
-    bool (*readsBack)(const Triple &written, Rgb rgb);
-};
-
-Triple linearOf(Rgb rgb)
-{
-    return {Spaces::channelToLinear(rgb.red), Spaces::channelToLinear(rgb.green),
-            Spaces::channelToLinear(rgb.blue)};
+    const Triple inSpace = function.toSpace(function.clamped(written));
+    switch (function.space) {
+    case CssFunction::Space::EncodedSrgb:
+        return srgbReadsBack(inSpace, rgb);
+    case CssFunction::Space::LinearSrgb:
+        return linearReadsBack(inSpace, rgb);
+    case CssFunction::Space::Oklab:
+        return oklabReadsBack(inSpace, rgb);
+    }
+    return false;
 }
-
-Triple encodedOf(Rgb rgb)
-{
-    return {rgb.red / 255.0, rgb.green / 255.0, rgb.blue / 255.0};
-}
-
-Triple labOf(Rgb rgb)
-{
-    return Spaces::xyzD50ToLab(Spaces::d65ToD50(Spaces::linearSrgbToXyz(linearOf(rgb))));
-}
-
-Triple oklabOf(Rgb rgb)
-{
-    return Spaces::xyzToOklab(Spaces::linearSrgbToXyz(linearOf(rgb)));
-}
-
-// As the reader takes them: lightness clamped, chroma never negative.
-Triple clampedLightness(Triple numbers, double white)
-{
-    numbers[0] = std::clamp(numbers[0], 0.0, white);
-    return numbers;
-}
-
-Triple clampedPolar(Triple numbers, double white)
-{
-    numbers = clampedLightness(numbers, white);
-    numbers[1] = std::max(numbers[1], 0.0);
-    return numbers;
-}
-
-const DecimalForm hslForm = {"hsl(",
-                             {"", "%", "%"},
-                             0,
-                             1,
-                             1,
-                             [](Rgb rgb) {
-                                 const Triple hsl = Spaces::srgbToHsl(encodedOf(rgb));
-                                 return Triple{hsl[0], hsl[1] * 100, hsl[2] * 100};
-                             },
-                             [](const Triple &w, Rgb rgb) {
-                                 const double saturation = std::clamp(w[1] / 100, 0.0, 1.0);
-                                 const double lightness = std::clamp(w[2] / 100, 0.0, 1.0);
-                                 return srgbReadsBack(
-                                     Spaces::hslToSrgb(w[0], saturation, lightness), rgb);
-                             }};
-
-const DecimalForm hwbForm = {"hwb(",
-                             {"", "%", "%"},
-                             0,
-                             -1,
-                             1,
-                             [](Rgb rgb) {
-                                 const Triple hwb = Spaces::srgbToHwb(encodedOf(rgb));
-                                 return Triple{hwb[0], hwb[1] * 100, hwb[2] * 100};
-                             },
-                             [](const Triple &w, Rgb rgb) {
-                                 return srgbReadsBack(
-                                     Spaces::hwbToSrgb(w[0], w[1] / 100, w[2] / 100), rgb);
-                             }};
-
-const DecimalForm labForm = {"lab(", {"", "", ""}, -1, -1, 1, labOf, [](const Triple &w, Rgb rgb) {
-                                 return linearReadsBack(
-                                     Spaces::labToLinearSrgb(clampedLightness(w, 100)), rgb);
-                             }};
-
-const DecimalForm lchForm = {"lch(",
-                             {"", "", ""},
-                             2,
-                             1,
-                             1,
-                             [](Rgb rgb) { return Spaces::toPolar(labOf(rgb)); },
-                             [](const Triple &w, Rgb rgb) {
-                                 return linearReadsBack(
-                                     Spaces::lchToLinearSrgb(clampedPolar(w, 100)), rgb);
-                             }};
-
-const DecimalForm oklabForm = {
-    "oklab(", {"", "", ""}, -1, -1, 3, oklabOf, [](const Triple &w, Rgb rgb) {
-        return linearReadsBack(Spaces::oklabToLinearSrgb(clampedLightness(w, 1)), rgb);
-    }};
-
-const DecimalForm oklchForm = {"oklch(",
-                               {"", "", ""},
-                               2,
-                               1,
-                               3,
-                               [](Rgb rgb) { return Spaces::toPolar(oklabOf(rgb)); },
-                               [](const Triple &w, Rgb rgb) {
-                                   return linearReadsBack(
-                                       Spaces::oklchToLinearSrgb(clampedPolar(w, 1)), rgb);
-                               }};
 
 // A number rounded to some decimals, kept as the integer count of its last decimal place, so
 // that the value checked is the value written.
@@ -226,7 +139,7 @@ struct WrittenNumbers
 
 // The numbers rounded; a hue rounded up to 360 is written as 0, and a hue that does not matter
 // because the chroma is written as 0 is 0 too.
-WrittenNumbers roundedNumbers(const DecimalForm &form, const Triple &exact,
+WrittenNumbers roundedNumbers(const CssFunction &form, const Triple &exact,
                               const std::array<int, 3> &decimals)
 {
     WrittenNumbers written;
@@ -245,11 +158,11 @@ WrittenNumbers roundedNumbers(const DecimalForm &form, const Triple &exact,
 // The fewest decimals: the fewest that serve all three numbers alike, then fewer for each
 // number on its own while the colour still reads back. The search starts at the count that
 // most colours of the form need, for it is done for every colour written.
-WrittenNumbers fewestDecimals(const DecimalForm &form, Rgb rgb)
+WrittenNumbers fewestDecimals(const CssFunction &form, Rgb rgb)
 {
-    const Triple exact = form.numbers(rgb);
+    const Triple exact = form.channelsOf(rgb);
     const auto readsBack = [&](const std::array<int, 3> &decimals) {
-        return form.readsBack(roundedNumbers(form, exact, decimals).values(), rgb);
+        return Colour::readsBack(form, roundedNumbers(form, exact, decimals).values(), rgb);
     };
     const auto uniform = [](int d) { return std::array<int, 3>{d, d, d}; };
     int common = form.usualDecimals;
@@ -319,15 +232,18 @@ void appendNumber(const Rounded &number, std::string &out)
     out.append(fractionDigits.data(), static_cast<std::size_t>(digits));
 }
 
-void writeDecimalForm(const DecimalForm &form, Rgb rgb, std::string &out)
+// A CSS function with the fewest decimals that read back exactly; separated by commas in the
+// legacy form.
+void writeCssFunction(const CssFunction &function, bool commas, Rgb rgb, std::string &out)
 {
-    const WrittenNumbers written = fewestDecimals(form, rgb);
-    out += form.opening;
+    const WrittenNumbers written = fewestDecimals(function, rgb);
+    out += function.name;
+    out += '(';
     for (std::size_t i = 0; i < 3; ++i) {
         if (i > 0)
-            out += ' ';
+            out += commas ? ", " : " ";
         appendNumber(written.numbers[i], out);
-        out += form.units[i];
+        out += function.channels[i].unit;
     }
     out += ')';
 }
@@ -354,12 +270,19 @@ std::span<const std::string_view> ColourForm::builtInNames()
     return names;
 }
 
-ColourForm::ColourForm(BuiltIn form)
+ColourForm::ColourForm(BuiltIn form, Separator separator)
 {
     m_pieces.push_back({{}, form});
+    m_pieces.back().separator = separator;
 }
 
-void ColourForm::writeBuiltIn(BuiltIn form, Rgb rgb, std::string &out)
+bool ColourForm::hasCommas(BuiltIn form)
+{
+    const CssFunction *function = cssFunction(names[static_cast<std::size_t>(form)]);
+    return function && function->legacy != CssFunction::Legacy::None;
+}
+
+void ColourForm::writeBuiltIn(BuiltIn form, Rgb rgb, std::string &out, Separator separator)
 {
     switch (form) {
     case BuiltIn::Code:
@@ -370,27 +293,9 @@ void ColourForm::writeBuiltIn(BuiltIn form, Rgb rgb, std::string &out)
     case BuiltIn::ZeroX:
         out += "0x";
         return appendCode(rgb, out);
-    case BuiltIn::Rgb:
-        out += "rgb(";
-        appendInteger(rgb.red, out);
-        out += ' ';
-        appendInteger(rgb.green, out);
-        out += ' ';
-        appendInteger(rgb.blue, out);
-        out += ')';
-        return;
-    case BuiltIn::Hsl:
-        return writeDecimalForm(hslForm, rgb, out);
-    case BuiltIn::Hwb:
-        return writeDecimalForm(hwbForm, rgb, out);
-    case BuiltIn::Lab:
-        return writeDecimalForm(labForm, rgb, out);
-    case BuiltIn::Lch:
-        return writeDecimalForm(lchForm, rgb, out);
-    case BuiltIn::Oklab:
-        return writeDecimalForm(oklabForm, rgb, out);
-    case BuiltIn::Oklch:
-        return writeDecimalForm(oklchForm, rgb, out);
+    default:
+        return writeCssFunction(*cssFunction(names[static_cast<std::size_t>(form)]),
+                                separator == Separator::Commas && hasCommas(form), rgb, out);
     }
 }
 
@@ -432,9 +337,7 @@ ColourFormReading ColourForm::read(std::string_view text)
         const auto known = std::ranges::find_if(
             names, [&](std::string_view name) { return equalIgnoringAsciiCase(text, name); });
         if (known == names.end())
-            return {std::nullopt, "неизвестный формат " + Quoting::inQuotes(text) +
-                                      ": есть code, hex, 0x, rgb, hsl, hwb, lab, lch, oklab, "
-                                      "oklch или шаблон с {r} {g} {b}"};
+            return {std::nullopt, {Refusal::Reason::UnknownForm, std::string(text)}};
         return {ColourForm(static_cast<BuiltIn>(known - names.begin())), {}};
     }
 
@@ -449,21 +352,18 @@ ColourFormReading ColourForm::read(std::string_view text)
             continue;
         }
         if (c == '}')
-            return {std::nullopt, "в шаблоне «}» без «{»: саму скобку пишут как }}"};
+            return {std::nullopt, {Refusal::Reason::LoneClosingBrace, {}}};
         if (c != '{') {
             literal += c;
             continue;
         }
         const auto close = text.find('}', i + 1);
         if (close == std::string_view::npos)
-            return {std::nullopt, "в шаблоне «{» без «}»: саму скобку пишут как {{"};
+            return {std::nullopt, {Refusal::Reason::UnclosedBrace, {}}};
         const std::string_view name = text.substr(i + 1, close - i - 1);
         auto piece = field(name);
         if (!piece)
-            return {std::nullopt, "в шаблоне неизвестное поле " +
-                                      Quoting::inQuotes(text.substr(i, close - i + 1)) +
-                                      ": есть {r} {g} {b}, {r:X}, {r:x}, {r:f} и имена "
-                                      "форматов"};
+            return {std::nullopt, {Refusal::Reason::UnknownField, std::string(name)}};
         if (!literal.empty())
             form.m_pieces.push_back({std::move(literal), std::nullopt});
         literal.clear();
@@ -502,7 +402,7 @@ void ColourForm::write(Rgb rgb, std::string &out) const
 {
     for (const Piece &piece : m_pieces) {
         if (piece.form)
-            writeBuiltIn(*piece.form, rgb, out);
+            writeBuiltIn(*piece.form, rgb, out, piece.separator);
         else if (piece.isChannel)
             writeChannel(piece, rgb, out);
         else

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colour.h"
+#include "refusal.h"
 
 #include <optional>
 #include <span>
@@ -30,14 +31,22 @@ public:
     // {NAME} for a built-in form, {{ and }} for braces, anything else as it is.
     static ColourFormReading read(std::string_view text);
 
-    explicit ColourForm(BuiltIn form);
+    // How a CSS function separates its numbers: by spaces, or by commas in the legacy form
+    // that rgb() and hsl() also have ("rgb(255, 128, 0)"); the other forms ignore it.
+    enum class Separator { Spaces, Commas };
+
+    // Whether the form is written differently with commas.
+    static bool hasCommas(BuiltIn form);
+
+    explicit ColourForm(BuiltIn form, Separator separator = Separator::Spaces);
 
     // Appends the colour, written in this form, to out.
     void write(Rgb rgb, std::string &out) const;
 
     std::string written(Rgb rgb) const;
 
-    static void writeBuiltIn(BuiltIn form, Rgb rgb, std::string &out);
+    static void writeBuiltIn(BuiltIn form, Rgb rgb, std::string &out,
+                             Separator separator = Separator::Spaces);
 
 private:
     enum class Channel { Red, Green, Blue };
@@ -50,6 +59,7 @@ private:
         Channel channel = Channel::Red;
         ChannelStyle style = ChannelStyle::Decimal;
         bool isChannel = false;
+        Separator separator = Separator::Spaces;
     };
 
     ColourForm() = default;
@@ -63,7 +73,7 @@ private:
 struct ColourFormReading
 {
     std::optional<ColourForm> form;
-    std::string refusal;
+    Refusal refusal;
 };
 
 } // namespace Colour

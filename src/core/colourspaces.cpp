@@ -188,12 +188,10 @@ Triple proPhotoRgbToXyzD50(const Triple &rgb)
 
 Triple rec2020ToXyz(const Triple &rgb)
 {
+    // Display-referred, as CSS takes it: the pure 2.4 power of a flat-panel display (BT.1886
+    // with a black of 0), not the camera's curve of BT.2020.
     const auto linear = [](double v) {
-        return oddExtension(v, [](double x) {
-            constexpr double alpha = 1.09929682680944;
-            constexpr double beta = 0.018053968510807;
-            return x < beta * 4.5 ? x / 4.5 : std::pow((x + alpha - 1) / alpha, 1 / 0.45);
-        });
+        return oddExtension(v, [](double x) { return std::pow(x, 2.4); });
     };
     return multiply(linearRec2020ToXyzMatrix, eachChannel(rgb, linear));
 }
@@ -332,7 +330,15 @@ int toByte(double encoded)
 {
     if (!(encoded > 0))
         return 0;
-    return static_cast<int>(std::floor(std::min(encoded, 1.0) * 255 + 0.5));
+    // The arithmetic of a conversion leaves a channel that should be exactly a half a hair
+    // either side of it, and the three channels of a grey land on different sides: within that
+    // noise of a half, a channel is taken as the half itself and rounded up like the others.
+    constexpr double noise = 1e-9;
+    const double scaled = std::min(encoded, 1.0) * 255;
+    const double whole = std::floor(scaled);
+    if (std::abs(scaled - whole - 0.5) < noise)
+        return static_cast<int>(whole) + 1;
+    return static_cast<int>(std::floor(scaled + 0.5));
 }
 
 bool inSrgbGamut(const Triple &linear)
@@ -342,16 +348,20 @@ bool inSrgbGamut(const Triple &linear)
 
 Triple gamutMapped(const Triple &linear)
 {
+    return gamutMapped(linear, linearSrgbToOklab(linear));
+}
+
+Triple gamutMapped(const Triple &linear, const Triple &origin)
+{
+    if (origin[0] >= 1)
+        return {1, 1, 1};
+    if (!(origin[0] > 0))
+        return {0, 0, 0};
     if (inSrgbGamut(linear))
         return linear;
 
     constexpr double justNoticeable = 0.02;
     constexpr double epsilon = 0.0001;
-    const Triple origin = linearSrgbToOklab(linear);
-    if (origin[0] >= 1)
-        return {1, 1, 1};
-    if (!(origin[0] > 0))
-        return {0, 0, 0};
 
     Triple clipped = clippedLinear(linear);
     if (distanceOk(clipped, origin) < justNoticeable)
@@ -384,10 +394,24 @@ Triple gamutMapped(const Triple &linear)
     return clipped;
 }
 
+namespace {
+
+Rgb screenColourOfMapped(const Triple &mapped)
+{
+    const Triple encoded = eachChannel(mapped, linearToSrgb);
+    return {toByte(encoded[0]), toByte(encoded[1]), toByte(encoded[2])};
+}
+
+} // namespace
+
 Rgb screenColour(const Triple &linear)
 {
-    const Triple encoded = eachChannel(gamutMapped(linear), linearToSrgb);
-    return {toByte(encoded[0]), toByte(encoded[1]), toByte(encoded[2])};
+    return screenColourOfMapped(gamutMapped(linear));
+}
+
+Rgb screenColourOfOklab(const Triple &oklab)
+{
+    return screenColourOfMapped(gamutMapped(oklabToLinearSrgb(oklab), oklab));
 }
 
 Rgb screenColourOfSrgb(const Triple &encoded)

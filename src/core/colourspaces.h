@@ -56,19 +56,26 @@ Triple lchToLinearSrgb(const Triple &lch);
 Triple oklabToLinearSrgb(const Triple &oklab);
 Triple oklchToLinearSrgb(const Triple &oklch);
 
-// A gamma-encoded channel 0-1 as 0-255, rounded half up.
+// A gamma-encoded channel 0-1 as 0-255, rounded half up; a channel within arithmetic noise of a
+// half counts as the half.
 int toByte(double encoded);
 
 bool inSrgbGamut(const Triple &linear);
 
 // Linear-light sRGB inside the screen's gamut for a colour that may be out of it, as CSS maps
-// it: reduced in OKLCh chroma until clipping it changes it by less than a just noticeable
-// difference (deltaEOK 0.02), then clipped. Clipping linear light clips the encoded channels
-// alike, for the curve keeps 0 and 1.
+// it: white when its OKLab lightness is 1 or more, black when it is 0 or less, else reduced in
+// OKLCh chroma until clipping it changes it by less than a just noticeable difference (deltaEOK
+// 0.02), then clipped. Clipping linear light clips the encoded channels alike, for the curve
+// keeps 0 and 1. The lightness is decided on the colour's own OKLab where it is given, for a
+// round trip through linear light can take a lightness of exactly 1 a hair below it.
 Triple gamutMapped(const Triple &linear);
+Triple gamutMapped(const Triple &linear, const Triple &oklab);
 
 // The colour an sRGB screen shows for linear-light sRGB, brought into the gamut if needed.
 Rgb screenColour(const Triple &linear);
+
+// The same for a colour given in OKLab.
+Rgb screenColourOfOklab(const Triple &oklab);
 
 // The same for gamma-encoded sRGB; a colour in the gamut is rounded as it is.
 Rgb screenColourOfSrgb(const Triple &encoded);

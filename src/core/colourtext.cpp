@@ -3,7 +3,6 @@
 #include "asciicase.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace Colour {
 
@@ -76,40 +75,22 @@ ColourReading readOne(std::string_view &text)
     return readCssColour(text);
 }
 
-int roundedHalfAwayFromZero(double value)
-{
-    return static_cast<int>(std::lround(value));
-}
-
-// The hue in degrees, [0, 360), of a colour that is not a grey. The parts are kept as integer
-// ratios so that an exact half stays exact for the rounding.
-double hueDegrees(Rgb rgb, int largest, int range)
-{
-    if (rgb.red == largest) {
-        const double hue = 60.0 * (rgb.green - rgb.blue) / range;
-        return hue < 0 ? hue + 360 : hue;
-    }
-    if (rgb.green == largest)
-        return 120 + 60.0 * (rgb.blue - rgb.red) / range;
-    return 240 + 60.0 * (rgb.red - rgb.green) / range;
-}
-
 } // namespace
 
 ColourReading readColour(std::string_view text)
 {
     if (text.size() > longestText)
-        return {std::nullopt, "текст длиннее 256 байт: цвет столько не занимает"};
+        return {std::nullopt, {Refusal::Reason::TooLong, {}}};
     if (std::ranges::any_of(text, isControl))
-        return {std::nullopt, "в тексте управляющий символ"};
+        return {std::nullopt, {Refusal::Reason::ControlCharacter, {}}};
     if (!bracketsPair(text))
-        return {std::nullopt, "скобки не парные"};
+        return {std::nullopt, {Refusal::Reason::UnpairedBrackets, {}}};
     text = trimmed(text);
     if (!text.empty() && text.back() == ';')
         text = trimmed(text.substr(0, text.size() - 1));
     text = withoutProperty(text);
     if (text.empty())
-        return {std::nullopt, "в тексте нет цвета"};
+        return {std::nullopt, {Refusal::Reason::NoColour, {}}};
 
     ColourReading reading = readOne(text);
     text = trimmed(text);
@@ -118,44 +99,13 @@ ColourReading readColour(std::string_view text)
     if (text.front() == ',')
         text = trimmed(text.substr(1));
     if (readOne(text).colour)
-        return {std::nullopt, "в тексте два цвета, а нужен один"};
-    return {std::nullopt, "после цвета лишний текст"};
+        return {std::nullopt, {Refusal::Reason::TwoColours, {}}};
+    return {std::nullopt, {Refusal::Reason::TextAfterColour, {}}};
 }
 
 std::optional<Rgb> readColourText(std::string_view text)
 {
     return readColour(text).colour;
-}
-
-std::string hashCode(Rgb rgb)
-{
-    return '#' + webCode(rgb);
-}
-
-std::string rgbFunction(Rgb rgb)
-{
-    return "rgb(" + std::to_string(rgb.red) + ", " + std::to_string(rgb.green) + ", " +
-           std::to_string(rgb.blue) + ')';
-}
-
-std::string hslFunction(Rgb rgb)
-{
-    const int largest = std::max({rgb.red, rgb.green, rgb.blue});
-    const int smallest = std::min({rgb.red, rgb.green, rgb.blue});
-    const int range = largest - smallest;
-    const int sum = largest + smallest;
-
-    int hue = 0;
-    int saturation = 0;
-    if (range > 0) {
-        hue = roundedHalfAwayFromZero(hueDegrees(rgb, largest, range)) % 360;
-        // Lightness above one half measures saturation against white instead of black.
-        const int fullRange = sum <= 255 ? sum : 2 * 255 - sum;
-        saturation = roundedHalfAwayFromZero(100.0 * range / fullRange);
-    }
-    const int lightness = roundedHalfAwayFromZero(100.0 * sum / (2 * 255));
-    return "hsl(" + std::to_string(hue) + ", " + std::to_string(saturation) + "%, " +
-           std::to_string(lightness) + "%)";
 }
 
 } // namespace Colour

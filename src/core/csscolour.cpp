@@ -2,13 +2,12 @@
 
 #include "asciicase.h"
 #include "colourspaces.h"
+#include "cssfunction.h"
 #include "namedcolours.h"
-#include "quoting.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <numbers>
 
 namespace Colour {
@@ -20,11 +19,16 @@ using Spaces::Triple;
 // Numbers are held to a range far beyond any colour, so that no conversion overflows.
 constexpr double largestNumber = 1e6;
 
-constexpr std::string_view translucent = "полупрозрачный цвет: у TINTORA нет прозрачности";
+using Reason = Refusal::Reason;
 
-ColourReading refused(std::string reason)
+ColourReading refused(Reason reason, std::string detail = {})
 {
-    return {std::nullopt, std::move(reason)};
+    return {std::nullopt, {reason, std::move(detail)}};
+}
+
+ColourReading refused(Refusal refusal)
+{
+    return {std::nullopt, std::move(refusal)};
 }
 
 ColourReading accepted(Rgb rgb)
@@ -209,7 +213,7 @@ std::optional<double> degreesPerUnit(std::string_view unit)
 }
 
 // A number, percentage, angle or none; or a reason.
-std::optional<Component> readComponent(Scanner &scanner, std::string &refusal)
+std::optional<Component> readComponent(Scanner &scanner, Refusal &refusal)
 {
     if (const auto numeric = scanner.numeric()) {
         if (numeric->percentage)
@@ -218,20 +222,21 @@ std::optional<Component> readComponent(Scanner &scanner, std::string &refusal)
             return Component{Component::Kind::Number, numeric->value};
         if (const auto degrees = degreesPerUnit(numeric->unit))
             return Component{Component::Kind::Angle, numeric->value * *degrees};
-        refusal = "неизвестная единица " + Quoting::inQuotes(numeric->unit);
+        refusal = {Reason::UnknownUnit, std::string(numeric->unit)};
         return std::nullopt;
     }
     const std::string_view word = scanner.identifier();
     if (equalIgnoringAsciiCase(word, "none"))
         return Component{Component::Kind::None, 0};
-    refusal = word.empty() ? "в скобках ожидалось число" : Quoting::inQuotes(word) + " — не число";
+    refusal = word.empty() ? Refusal{Reason::NumberExpected, {}}
+                           : Refusal{Reason::NotANumber, std::string(word)};
     return std::nullopt;
 }
 
 // The arguments up to the closing bracket: three or four separated by commas, or separated by
 // white space with an optional "/ alpha" at the end.
 std::optional<Arguments> readArguments(Scanner &scanner, std::string_view function,
-                                       std::string &refusal)
+                                       Refusal &refusal)
 {
     const std::string name(function);
     Arguments arguments;
@@ -240,7 +245,7 @@ std::optional<Arguments> readArguments(Scanner &scanner, std::string_view functi
     scanner.skipWhitespace();
     while (!(scanner.peek() == ')' && !afterComma)) {
         if (arguments.count == static_cast<int>(arguments.values.size())) {
-            refusal = name + "(): слишком много значений";
+            refusal = {Reason::TooManyValues, name};
             return std::nullopt;
         }
         const auto component = readComponent(scanner, refusal);
@@ -259,20 +264,20 @@ std::optional<Arguments> readArguments(Scanner &scanner, std::string_view functi
                 return std::nullopt;
             scanner.skipWhitespace();
             if (scanner.peek() != ')') {
-                refusal = name + "(): после альфы лишнее";
+                refusal = {Reason::AfterAlpha, name};
                 return std::nullopt;
             }
         } else if (scanner.peek() != ')') {
             spaces = true;
         }
         if (arguments.commas && spaces) {
-            refusal = name + "(): запятые и пробелы вперемешку";
+            refusal = {Reason::MixedSeparators, name};
             return std::nullopt;
         }
     }
     scanner.skip(')');
     if (arguments.commas && arguments.alpha) {
-        refusal = name + "(): «/» в записи с запятыми";
+        refusal = {Reason::SlashWithCommas, name};
         return std::nullopt;
     }
     return arguments;
@@ -287,7 +292,7 @@ std::optional<Component> alphaOf(const Arguments &arguments)
 }
 
 // Nothing, when the colour is opaque; otherwise why it is refused.
-std::optional<std::string> alphaRefusal(const std::optional<Component> &alpha)
+std::optional<Refusal> alphaRefusal(const std::optional<Component> &alpha)
 {
     if (!alpha)
         return std::nullopt;
@@ -295,12 +300,11 @@ std::optional<std::string> alphaRefusal(const std::optional<Component> &alpha)
     if (alpha->kind == Component::Kind::Percentage)
         value /= 100;
     else if (alpha->kind == Component::Kind::Angle)
-        return "альфа — не угол";
-    if (value == 1)
+        return Refusal{Reason::AlphaAngle, {}};
+    // CSS clamps an alpha above 1 as it reads it: such a colour is opaque.
+    if (value >= 1)
         return std::nullopt;
-    if (value > 1)
-        return "альфа больше 1: у непрозрачного цвета она ровно 1";
-    return std::string(translucent);
+    return Refusal{Reason::Translucent, {}};
 }
 
 bool isNumberOrPercentage(const Component &c, bool noneAllowed)
@@ -321,122 +325,53 @@ double scaled(const Component &c, double fullScale)
     return c.kind == Component::Kind::Percentage ? c.value / 100 * fullScale : c.value;
 }
 
-std::string badValue(std::string_view function)
-{
-    return std::string("неверное значение в ") + std::string(function) + "()";
-}
-
 // Why a function's three channels and alpha are refused, checked for count and kind; nothing
 // when they are fine. The legacy form with commas takes what takesLegacy allows, the modern one
 // what takesModern allows.
 template <typename Legacy, typename Modern>
-std::optional<std::string> channelsRefusal(const Arguments &arguments, std::string_view function,
-                                           bool legacyAllowed, Legacy takesLegacy,
-                                           Modern takesModern)
+std::optional<Refusal> channelsRefusal(const Arguments &arguments, std::string_view function,
+                                       bool legacyAllowed, Legacy takesLegacy, Modern takesModern)
 {
     if (arguments.commas && !legacyAllowed)
-        return std::string(function) + "(): значения разделяются пробелами, не запятыми";
+        return Refusal{Reason::CommasNotTaken, std::string(function)};
     const bool rightCount =
         arguments.commas ? arguments.count == 3 || arguments.count == 4 : arguments.count == 3;
     if (!rightCount)
-        return std::string(function) + "() ждёт три значения";
+        return Refusal{Reason::ThreeValues, std::string(function)};
     for (int i = 0; i < 3; ++i) {
         const bool fits = arguments.commas ? takesLegacy(i, arguments.values[i])
                                            : takesModern(i, arguments.values[i]);
         if (!fits)
-            return badValue(function);
+            return Refusal{Reason::BadValue, std::string(function)};
     }
     return alphaRefusal(alphaOf(arguments));
 }
 
-int rgbChannel(const Component &c)
-{
-    const double value = std::clamp(scaled(c, 255), 0.0, 255.0);
-    return static_cast<int>(std::floor(value + 0.5));
-}
-
-ColourReading readRgb(const Arguments &arguments, std::string_view function)
+// The three channels of one of the functions of the table, checked for count and kind.
+ColourReading readTableFunction(const Arguments &arguments, const CssFunction &function,
+                                std::string_view name)
 {
     const auto &v = arguments.values;
-    // The legacy form is all numbers or all percentages.
-    const auto legacy = [&](int, const Component &c) {
+    const auto isHueAt = [&](int i) {
+        return function.channels[static_cast<std::size_t>(i)].kind == CssChannel::Kind::Hue;
+    };
+    const auto legacy = [&](int i, const Component &c) {
+        if (isHueAt(i))
+            return isHue(c, false);
+        if (function.legacy == CssFunction::Legacy::PercentagesAfterHue)
+            return c.kind == Component::Kind::Percentage;
         return isNumberOrPercentage(c, false) && c.kind == v[0].kind;
     };
-    const auto modern = [](int, const Component &c) { return isNumberOrPercentage(c, true); };
-    if (auto reason = channelsRefusal(arguments, function, true, legacy, modern))
-        return refused(std::move(*reason));
-    return accepted({rgbChannel(v[0]), rgbChannel(v[1]), rgbChannel(v[2])});
-}
-
-// Saturation and lightness, or whiteness and blackness, as a fraction.
-double fraction(const Component &c)
-{
-    return c.value / 100;
-}
-
-ColourReading readHsl(const Arguments &arguments, std::string_view function)
-{
-    const auto &v = arguments.values;
-    const auto legacy = [](int i, const Component &c) {
-        return i == 0 ? isHue(c, false) : c.kind == Component::Kind::Percentage;
-    };
-    const auto modern = [](int i, const Component &c) {
-        return i == 0 ? isHue(c, true) : isNumberOrPercentage(c, true);
-    };
-    if (auto reason = channelsRefusal(arguments, function, true, legacy, modern))
-        return refused(std::move(*reason));
-    // Saturation and lightness are clamped as they are read, as rgb()'s channels are.
-    const double saturation = std::clamp(fraction(v[1]), 0.0, 1.0);
-    const double lightness = std::clamp(fraction(v[2]), 0.0, 1.0);
-    return accepted(
-        Spaces::screenColourOfSrgb(Spaces::hslToSrgb(v[0].value, saturation, lightness)));
-}
-
-ColourReading readHwb(const Arguments &arguments)
-{
-    const auto &v = arguments.values;
-    const auto modern = [](int i, const Component &c) {
-        return i == 0 ? isHue(c, true) : isNumberOrPercentage(c, true);
-    };
-    if (auto reason = channelsRefusal(arguments, "hwb", false, modern, modern))
-        return refused(std::move(*reason));
-    return accepted(
-        Spaces::screenColourOfSrgb(Spaces::hwbToSrgb(v[0].value, fraction(v[1]), fraction(v[2]))));
-}
-
-// lab(), lch(), oklab() and oklch(): what 100% stands for in each place, and whether the
-// third is a hue.
-struct LabForm
-{
-    std::string_view name;
-    double lightnessScale;
-    double secondScale;
-    double thirdScale;
-    bool polar;
-    Triple (*toLinear)(const Triple &);
-};
-
-constexpr LabForm labForms[] = {
-    {"lab", 100, 125, 125, false, Spaces::labToLinearSrgb},
-    {"lch", 100, 150, 0, true, Spaces::lchToLinearSrgb},
-    {"oklab", 1, 0.4, 0.4, false, Spaces::oklabToLinearSrgb},
-    {"oklch", 1, 0.4, 0, true, Spaces::oklchToLinearSrgb},
-};
-
-ColourReading readLabForm(const Arguments &arguments, const LabForm &form)
-{
-    const auto &v = arguments.values;
     const auto modern = [&](int i, const Component &c) {
-        return i == 2 && form.polar ? isHue(c, true) : isNumberOrPercentage(c, true);
+        return isHueAt(i) ? isHue(c, true) : isNumberOrPercentage(c, true);
     };
-    if (auto reason = channelsRefusal(arguments, form.name, false, modern, modern))
+    const bool legacyAllowed = function.legacy != CssFunction::Legacy::None;
+    if (auto reason = channelsRefusal(arguments, name, legacyAllowed, legacy, modern))
         return refused(std::move(*reason));
-    // Lightness beyond black and white is clamped as it is read, and so is a negative chroma.
-    Triple components = {std::clamp(scaled(v[0], form.lightnessScale), 0.0, form.lightnessScale),
-                         scaled(v[1], form.secondScale), scaled(v[2], form.thirdScale)};
-    if (form.polar)
-        components[1] = std::max(components[1], 0.0);
-    return accepted(Spaces::screenColour(form.toLinear(components)));
+    Triple channels;
+    for (std::size_t i = 0; i < channels.size(); ++i)
+        channels[i] = scaled(v[i], function.channels[i].fullScale);
+    return accepted(function.screenColour(channels));
 }
 
 // The colour spaces of color(), each with its way to linear-light sRGB.
@@ -475,12 +410,12 @@ ColourReading readColorFunction(Scanner &scanner)
         return equalIgnoringAsciiCase(s.name, name);
     });
     if (name.empty())
-        return refused("color() ждёт цветовое пространство и три значения");
+        return refused(Reason::NoSpace);
     if (space == std::end(predefinedSpaces))
-        return refused("неизвестное цветовое пространство " + Quoting::inQuotes(name));
-    std::string refusal;
+        return refused(Reason::UnknownSpace, std::string(name));
+    Refusal refusal;
     if (!scanner.skipWhitespace() && scanner.peek() != ')')
-        return refused(badValue("color"));
+        return refused(Reason::BadValue, "color");
     const auto arguments = readArguments(scanner, "color", refusal);
     if (!arguments)
         return refused(std::move(refusal));
@@ -495,45 +430,33 @@ ColourReading readColorFunction(Scanner &scanner)
 
 ColourReading readFunction(Scanner &scanner, std::string_view name)
 {
-    const auto is = [&](std::string_view candidate) {
-        return equalIgnoringAsciiCase(name, candidate);
-    };
-    if (is("color"))
+    if (equalIgnoringAsciiCase(name, "color"))
         return readColorFunction(scanner);
     const std::string function = [&] {
         std::string lower(name);
         std::ranges::transform(lower, lower.begin(), toLowerAscii);
         return lower;
     }();
-    const auto labForm =
-        std::ranges::find_if(labForms, [&](const LabForm &form) { return is(form.name); });
-    const bool known = is("rgb") || is("rgba") || is("hsl") || is("hsla") || is("hwb") ||
-                       labForm != std::end(labForms);
+    const CssFunction *known = cssFunction(name);
     if (!known)
-        return refused("неизвестная функция " + Quoting::inQuotes(function + "()"));
+        return refused(Reason::UnknownFunction, function);
 
-    std::string refusal;
+    Refusal refusal;
     const auto arguments = readArguments(scanner, function, refusal);
     if (!arguments)
         return refused(std::move(refusal));
-    if (is("rgb") || is("rgba"))
-        return readRgb(*arguments, function);
-    if (is("hsl") || is("hsla"))
-        return readHsl(*arguments, function);
-    if (is("hwb"))
-        return readHwb(*arguments);
-    return readLabForm(*arguments, *labForm);
+    return readTableFunction(*arguments, *known, function);
 }
 
 ColourReading readKeyword(std::string_view name)
 {
     if (equalIgnoringAsciiCase(name, "transparent"))
-        return refused("transparent — прозрачный цвет: у TINTORA нет прозрачности");
+        return refused(Reason::Transparent);
     if (equalIgnoringAsciiCase(name, "currentcolor"))
-        return refused("currentcolor — цвет текста страницы, сам по себе он не цвет");
+        return refused(Reason::CurrentColor);
     if (const auto rgb = namedColour(name))
         return accepted(*rgb);
-    return refused("неизвестное имя цвета " + Quoting::inQuotes(name));
+    return refused(Reason::UnknownName, std::string(name));
 }
 
 } // namespace
@@ -550,7 +473,7 @@ ColourReading readCssColour(std::string_view &text)
         return readHexColour(scanner.word());
     const std::string_view name = scanner.identifier();
     if (name.empty())
-        return refused("не цвет CSS");
+        return refused(Reason::NotCss);
     if (scanner.skip('('))
         return readFunction(scanner, name);
     return readKeyword(name);
@@ -565,7 +488,7 @@ ColourReading readHexColour(std::string_view digits)
     const std::size_t size = digits.size();
     const bool allHex = std::ranges::all_of(digits, [&](char c) { return hexValue(c) >= 0; });
     if (!allHex || (size != 3 && size != 4 && size != 6 && size != 8))
-        return refused("после # нужны 3, 4, 6 или 8 шестнадцатеричных цифр");
+        return refused(Reason::HexDigits);
     const std::size_t perChannel = size <= 4 ? 1 : 2;
     std::array<int, 4> channels = {0, 0, 0, 255};
     for (std::size_t channel = 0; channel * perChannel < size; ++channel) {
@@ -575,7 +498,7 @@ ColourReading readHexColour(std::string_view digits)
         channels[channel] = perChannel == 1 ? value * 0x11 : value;
     }
     if (channels[3] != 255)
-        return refused(std::string(translucent));
+        return refused(Reason::Translucent);
     return accepted({channels[0], channels[1], channels[2]});
 }
 

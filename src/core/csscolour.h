@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colour.h"
+#include "refusal.h"
 
 #include <optional>
 #include <string>
@@ -10,17 +11,17 @@
 // colour, brought onto an sRGB screen as CSS does.
 namespace Colour {
 
-// What a text reads as: the colour, or one line that says why it is not one.
+// What a text reads as: the colour, or why it is not one.
 struct ColourReading
 {
     std::optional<Rgb> colour;
-    std::string refusal;
+    Refusal refusal;
 };
 
 // One CSS colour read off the front of text, which starts with it; the rest is left in text.
 // Hex with 3, 4, 6 or 8 digits after '#', rgb(), rgba(), hsl(), hsla(), hwb(), lab(), lch(),
-// oklab(), oklch(), color() and the named colours, in any letter case. An alpha other than
-// exactly 1 is refused, and so are transparent and currentcolor.
+// oklab(), oklch(), color() and the named colours, in any letter case. An alpha under 1 is
+// refused, and so are transparent and currentcolor; one above 1 is clamped to 1, as CSS does.
 ColourReading readCssColour(std::string_view &text);
 
 // The hex digits of a colour, as after '#': three or four each doubled, six or eight in pairs;

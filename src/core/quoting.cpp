@@ -92,9 +92,4 @@ std::string quoted(std::string_view text)
     return result;
 }
 
-std::string inQuotes(std::string_view text)
-{
-    return "«" + quoted(text) + "»";
-}
-
 } // namespace Quoting

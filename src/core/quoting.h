@@ -15,7 +15,4 @@ constexpr std::size_t maxQuotedCharacters = 40;
 // maxQuotedCharacters characters is cut there and ends with "…".
 std::string quoted(std::string_view text);
 
-// The text quoted so between « and », as every message that repeats a person's text has it.
-std::string inQuotes(std::string_view text);
-
 } // namespace Quoting

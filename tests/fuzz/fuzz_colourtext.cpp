@@ -1,5 +1,6 @@
 // libFuzzer target: any bytes through the colour reader. A text it takes must come back, in
-// every form TINTORA writes, as the same colour; a text it refuses must say why in one line.
+// every form TINTORA writes, as the same colour; a text it refuses must say why, with a detail
+// that fits in one line.
 #include "core/colourforms.h"
 #include "core/colourtext.h"
 
@@ -13,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string_view text(reinterpret_cast<const char *>(data), size);
     const Colour::ColourReading reading = Colour::readColour(text);
     if (!reading.colour) {
-        if (reading.refusal.empty() || reading.refusal.find('\n') != std::string::npos)
+        if (reading.refusal.reason == Colour::Refusal::Reason::None ||
+            reading.refusal.detail.find('\n') != std::string::npos)
             std::abort();
         return 0;
     }

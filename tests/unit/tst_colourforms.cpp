@@ -17,11 +17,26 @@ Rgb rgbOf(int value)
     return {value >> 16 & 0xFF, value >> 8 & 0xFF, value & 0xFF};
 }
 
-QString written(ColourForm::BuiltIn form, Rgb rgb)
+QString written(ColourForm::BuiltIn form, Rgb rgb,
+                ColourForm::Separator separator = ColourForm::Separator::Spaces)
 {
     std::string text;
-    ColourForm::writeBuiltIn(form, rgb, text);
+    ColourForm::writeBuiltIn(form, rgb, text, separator);
     return QString::fromStdString(text);
+}
+
+// Every built-in form, and the legacy one with commas of those that have it: every text that
+// TINTORA writes, the menu's included.
+std::vector<ColourForm> everyForm()
+{
+    std::vector<ColourForm> forms;
+    for (std::size_t i = 0; i < ColourForm::builtInNames().size(); ++i) {
+        const auto form = static_cast<ColourForm::BuiltIn>(i);
+        forms.emplace_back(form);
+        if (ColourForm::hasCommas(form))
+            forms.emplace_back(form, ColourForm::Separator::Commas);
+    }
+    return forms;
 }
 
 constexpr int colourCount = 1 << 24;
@@ -35,6 +50,8 @@ class ColourFormsTest : public QObject
 private slots:
     void builtInForms_data();
     void builtInForms();
+    void commaForms_data();
+    void commaForms();
     void formNames();
     void templates_data();
     void templates();
@@ -77,6 +94,12 @@ void ColourFormsTest::builtInForms_data()
                                  << "oklch(1 0 0)";
     QTest::newRow("white hwb") << 0xFFFFFF << "hwb"
                                << "hwb(0 100% 0%)";
+    // An OKLab lightness of 1 is white to a reader: a colour just short of white takes another
+    // decimal rather than be written as 1.
+    QTest::newRow("near white oklab") << 0xFFFFFE << "oklab"
+                                      << "oklab(0.9997 0 0.001)";
+    QTest::newRow("near white oklch") << 0xFFFFFE << "oklch"
+                                      << "oklch(0.9997 0.001 106)";
     // A grey has no hue: written as 0 whatever the arithmetic left in it.
     QTest::newRow("grey lch") << 0x808080 << "lch"
                               << "lch(53.6 0 0)";
@@ -95,6 +118,54 @@ void ColourFormsTest::builtInForms()
     const auto reading = ColourForm::read(name.toStdString());
     QVERIFY(reading.form);
     QCOMPARE(QString::fromStdString(reading.form->written(rgbOf(colour))), text);
+}
+
+// rgb() and hsl() with commas, as the menu copies them: the familiar whole numbers where they
+// read back exactly, decimals where they do not.
+void ColourFormsTest::commaForms_data()
+{
+    QTest::addColumn<int>("colour");
+    QTest::addColumn<QString>("rgb");
+    QTest::addColumn<QString>("hsl");
+
+    QTest::newRow("orange") << 0xFF8000 << "rgb(255, 128, 0)"
+                            << "hsl(30.1, 100%, 50%)";
+    QTest::newRow("black") << 0x000000 << "rgb(0, 0, 0)"
+                           << "hsl(0, 0%, 0%)";
+    QTest::newRow("white") << 0xFFFFFF << "rgb(255, 255, 255)"
+                           << "hsl(0, 0%, 100%)";
+    QTest::newRow("red") << 0xFF0000 << "rgb(255, 0, 0)"
+                         << "hsl(0, 100%, 50%)";
+    QTest::newRow("grey") << 0x808080 << "rgb(128, 128, 128)"
+                          << "hsl(0, 0%, 50.2%)";
+    QTest::newRow("rebeccapurple") << 0x663399 << "rgb(102, 51, 153)"
+                                   << "hsl(270, 50%, 40%)";
+    // Whole percentages, hsl(210, 50%, 1%), would read back as 010304.
+    QTest::newRow("010203") << 0x010203 << "rgb(1, 2, 3)"
+                            << "hsl(210, 50%, 0.8%)";
+    // Whole degrees would round this hue up to 360, written as 0: pure red, not FF0001.
+    QTest::newRow("hue just under 360") << 0xFF0001 << "rgb(255, 0, 1)"
+                                        << "hsl(359.8, 100%, 50%)";
+    QTest::newRow("hue of a half") << 0xFF110F << "rgb(255, 17, 15)"
+                                   << "hsl(0.5, 100%, 53%)";
+    QTest::newRow("single digits") << 0x0A0B0C << "rgb(10, 11, 12)"
+                                   << "hsl(210, 9%, 4.3%)";
+    QTest::newRow("light colour") << 0xFFC8C8 << "rgb(255, 200, 200)"
+                                  << "hsl(0, 100%, 89.2%)";
+}
+
+void ColourFormsTest::commaForms()
+{
+    QFETCH(int, colour);
+    QFETCH(QString, rgb);
+    QFETCH(QString, hsl);
+    using BuiltIn = ColourForm::BuiltIn;
+    constexpr auto commas = ColourForm::Separator::Commas;
+    QCOMPARE(QString::fromStdString(ColourForm(BuiltIn::Rgb, commas).written(rgbOf(colour))), rgb);
+    QCOMPARE(QString::fromStdString(ColourForm(BuiltIn::Hsl, commas).written(rgbOf(colour))), hsl);
+    // The forms without a legacy form are written as they are.
+    QCOMPARE(QString::fromStdString(ColourForm(BuiltIn::Lab, commas).written(rgbOf(colour))),
+             written(BuiltIn::Lab, rgbOf(colour)));
 }
 
 void ColourFormsTest::formNames()
@@ -131,44 +202,46 @@ void ColourFormsTest::templates()
     QFETCH(QByteArray, form);
     QFETCH(QString, text);
     const auto reading = ColourForm::read(form.toStdString());
-    QVERIFY2(reading.form, reading.refusal.c_str());
+    QVERIFY(reading.form);
     QCOMPARE(QString::fromStdString(reading.form->written(Rgb{255, 128, 0})), text);
 }
 
 void ColourFormsTest::refusedForms_data()
 {
+    using Reason = Colour::Refusal::Reason;
     QTest::addColumn<QByteArray>("form");
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<Colour::Refusal::Reason>("reason");
+    QTest::addColumn<QByteArray>("detail");
 
-    QTest::newRow("unknown name") << QByteArray("rgba") << "неизвестный формат «rgba»";
-    QTest::newRow("empty") << QByteArray("") << "неизвестный формат";
-    QTest::newRow("unknown field") << QByteArray("{q}") << "неизвестное поле «{q}»";
-    QTest::newRow("empty field") << QByteArray("x{}") << "неизвестное поле «{}»";
-    QTest::newRow("unknown channel style") << QByteArray("{r:d}") << "«{r:d}»";
-    QTest::newRow("upper-case channel") << QByteArray("{R}") << "«{R}»";
-    QTest::newRow("blanks in a field") << QByteArray("{ r }") << "«{ r }»";
-    QTest::newRow("unclosed") << QByteArray("{r} {g") << "«{» без «}»";
-    QTest::newRow("lone closing brace") << QByteArray("{r}}") << "«}» без «{»";
-    QTest::newRow("terminal controls in a field")
-        << QByteArray("{\x1b[2J\a}") << "«{\\x1B[2J\\x07}»";
-    QTest::newRow("a long field cut") << "{" + QByteArray(100, 'q') + "}"
-                                      << "«{" + QString(39, u'q') + "…»";
-    QTest::newRow("terminal controls in a name")
-        << QByteArray("rgb\x1b]0;x\a") << "«rgb\\x1B]0;x\\x07»";
+    QTest::newRow("unknown name") << QByteArray("rgba") << Reason::UnknownForm
+                                  << QByteArray("rgba");
+    QTest::newRow("empty") << QByteArray("") << Reason::UnknownForm << QByteArray();
+    QTest::newRow("unknown field") << QByteArray("{q}") << Reason::UnknownField << QByteArray("q");
+    QTest::newRow("empty field") << QByteArray("x{}") << Reason::UnknownField << QByteArray();
+    QTest::newRow("unknown channel style")
+        << QByteArray("{r:d}") << Reason::UnknownField << QByteArray("r:d");
+    QTest::newRow("upper-case channel")
+        << QByteArray("{R}") << Reason::UnknownField << QByteArray("R");
+    QTest::newRow("blanks in a field")
+        << QByteArray("{ r }") << Reason::UnknownField << QByteArray(" r ");
+    QTest::newRow("unclosed") << QByteArray("{r} {g") << Reason::UnclosedBrace << QByteArray();
+    QTest::newRow("lone closing brace")
+        << QByteArray("{r}}") << Reason::LoneClosingBrace << QByteArray();
 }
 
 void ColourFormsTest::refusedForms()
 {
     QFETCH(QByteArray, form);
-    QFETCH(QString, reason);
+    QFETCH(Colour::Refusal::Reason, reason);
+    QFETCH(QByteArray, detail);
     const auto reading = ColourForm::read(form.toStdString());
     QVERIFY(!reading.form);
-    const QString refusal = QString::fromStdString(reading.refusal);
-    QVERIFY2(refusal.contains(reason), qPrintable(refusal));
+    QCOMPARE(reading.refusal.reason, reason);
+    QCOMPARE(QByteArray::fromStdString(reading.refusal.detail), detail);
 }
 
-// The fixture holds what TINTORA wrote when colorjs.io read it all back exactly: it must
-// still write the same.
+// The fixture holds what TINTORA wrote, the forms with commas last, when colorjs.io read it all
+// back exactly: it must still write the same.
 void ColourFormsTest::writtenAsColorjsReadsBack()
 {
     constexpr ColourForm::BuiltIn cssForms[] = {
@@ -180,19 +253,22 @@ void ColourFormsTest::writtenAsColorjsReadsBack()
     int lines = 0;
     while (!fixture.atEnd()) {
         const QStringList fields = QString::fromUtf8(fixture.readLine().trimmed()).split('\t');
-        QCOMPARE(fields.size(), 9);
+        QCOMPARE(fields.size(), 11);
         const Rgb rgb = rgbOf(fields[0].toInt(nullptr, 16));
         for (std::size_t i = 0; i < std::size(cssForms); ++i)
             QCOMPARE(written(cssForms[i], rgb), fields[static_cast<qsizetype>(i) + 1]);
+        constexpr auto commas = ColourForm::Separator::Commas;
+        QCOMPARE(written(ColourForm::BuiltIn::Rgb, rgb, commas), fields[9]);
+        QCOMPARE(written(ColourForm::BuiltIn::Hsl, rgb, commas), fields[10]);
         ++lines;
     }
     QCOMPARE(lines, 1000);
 }
 
-// Every form of every colour reads back as that colour. The optimised build goes through all
-// 16 777 216 colours; the unoptimised one, built for the sanitizers, takes every 61st, which
-// goes through every value of every channel: the sanitizers look at the paths the code takes,
-// and the arithmetic is the same in both builds.
+// Every form of every colour reads back as that colour, the menu's forms with commas among them.
+// The optimised build goes through all 16 777 216 colours; the unoptimised one, built for the
+// sanitizers, takes every 61st, which goes through every value of every channel: the sanitizers
+// look at the paths the code takes, and the arithmetic is the same in both builds.
 void ColourFormsTest::everyColourReadsBack()
 {
 #ifdef NDEBUG
@@ -200,6 +276,7 @@ void ColourFormsTest::everyColourReadsBack()
 #else
     constexpr int stride = 61;
 #endif
+    const std::vector<ColourForm> forms = everyForm();
     const int threadCount = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     std::atomic<int> failures = 0;
     std::atomic<int> firstFailure = -1;
@@ -207,9 +284,9 @@ void ColourFormsTest::everyColourReadsBack()
         std::string text;
         for (int value = first * stride; value < colourCount; value += threadCount * stride) {
             const Rgb rgb = rgbOf(value);
-            for (std::size_t form = 0; form < ColourForm::builtInNames().size(); ++form) {
+            for (const ColourForm &form : forms) {
                 text.clear();
-                ColourForm::writeBuiltIn(static_cast<ColourForm::BuiltIn>(form), rgb, text);
+                form.write(rgb, text);
                 if (Colour::readColourText(text) != rgb) {
                     ++failures;
                     int none = -1;
@@ -226,8 +303,8 @@ void ColourFormsTest::everyColourReadsBack()
     if (failures > 0) {
         const Rgb rgb = rgbOf(firstFailure);
         QString texts;
-        for (std::size_t form = 0; form < ColourForm::builtInNames().size(); ++form)
-            texts += ' ' + written(static_cast<ColourForm::BuiltIn>(form), rgb);
+        for (const ColourForm &form : forms)
+            texts += ' ' + QString::fromStdString(form.written(rgb));
         QFAIL(qPrintable(QStringLiteral("%1 forms do not read back, among them%2")
                              .arg(failures.load())
                              .arg(texts)));

@@ -20,8 +20,6 @@ private slots:
     void readAccepted();
     void readRefused_data();
     void readRefused();
-    void formats_data();
-    void formats();
 };
 
 void ColourTextTest::readAccepted_data()
@@ -91,141 +89,77 @@ void ColourTextTest::readAccepted()
 
 void ColourTextTest::readRefused_data()
 {
+    using Reason = Colour::Refusal::Reason;
     QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<QString>("reason");
+    // None where the reason is not what the case is about.
+    QTest::addColumn<Colour::Refusal::Reason>("reason");
 
-    QTest::newRow("empty") << QByteArray() << QString();
-    QTest::newRow("blank") << QByteArray(" \t ") << QString();
-    QTest::newRow("hash alone") << QByteArray("#") << QString();
-    QTest::newRow("two hashes") << QByteArray("##ff8000") << QString();
-    QTest::newRow("blank after hash") << QByteArray("# ff8000") << QString();
-    QTest::newRow("blank inside hex") << QByteArray("ff 8000") << QString();
-    QTest::newRow("two digits") << QByteArray("#ff") << QString();
-    QTest::newRow("four digits (alpha)") << QByteArray("#fdca") << QString();
-    QTest::newRow("five digits") << QByteArray("ff800") << QString();
-    QTest::newRow("seven digits") << QByteArray("#ff80001") << QString();
-    QTest::newRow("not hex") << QByteArray("#ff800g") << QString();
-    QTest::newRow("rgb fourth value") << QByteArray("rgb(1, 2, 3, 4)") << QString();
-    QTest::newRow("rgb slash alpha") << QByteArray("rgb(1 2 3 / 0.5)") << QString();
-    QTest::newRow("rgb two values") << QByteArray("rgb(1, 2)") << QString();
-    QTest::newRow("rgb empty") << QByteArray("rgb()") << QString();
-    QTest::newRow("rgb mixed separators") << QByteArray("rgb(1, 2 3)") << QString();
-    QTest::newRow("rgb mixed separators other way") << QByteArray("rgb(1 2, 3)") << QString();
-    QTest::newRow("rgb trailing comma") << QByteArray("rgb(1, 2, 3,)") << QString();
-    QTest::newRow("rgb double comma") << QByteArray("rgb(1,, 2, 3)") << QString();
-    QTest::newRow("rgb lone sign") << QByteArray("rgb(+, 2, 3)") << QString();
-    QTest::newRow("rgb two signs") << QByteArray("rgb(--1, 2, 3)") << QString();
-    QTest::newRow("rgb blank after sign") << QByteArray("rgb(- 1, 2, 3)") << QString();
-    QTest::newRow("rgb unclosed") << QByteArray("rgb(1, 2, 3") << QString();
-    QTest::newRow("rgb closed twice") << QByteArray("rgb(1, 2, 3))") << QString();
-    QTest::newRow("rgb text after") << QByteArray("rgb(1, 2, 3) x") << QString();
-    QTest::newRow("rgb blank before parenthesis") << QByteArray("rgb (1, 2, 3)") << QString();
-    QTest::newRow("rgb alone") << QByteArray("rgb") << QString();
-    QTest::newRow("transparent") << QByteArray("transparent") << QString();
-    QTest::newRow("unknown name") << QByteArray("coral2") << QString();
-    QTest::newRow("blank inside name") << QByteArray("rebecca purple") << QString();
-    QTest::newRow("257 characters") << QByteArray(250, ' ') + "#ff8000" << QString();
-    QTest::newRow("embedded NUL") << QByteArray("#ff8000\0", 8) << QString();
-    QTest::newRow("NUL inside a name") << QByteArray("cor\0al", 6) << QString();
-    QTest::newRow("no-break space around") << QByteArray("\xC2\xA0#ff8000") << QString();
-    QTest::newRow("non-ASCII letter in a name") << QByteArray("c\xC3\xB6ral") << QString();
+    QTest::newRow("empty") << QByteArray() << Reason::None;
+    QTest::newRow("blank") << QByteArray(" \t ") << Reason::None;
+    QTest::newRow("hash alone") << QByteArray("#") << Reason::None;
+    QTest::newRow("two hashes") << QByteArray("##ff8000") << Reason::None;
+    QTest::newRow("blank after hash") << QByteArray("# ff8000") << Reason::None;
+    QTest::newRow("blank inside hex") << QByteArray("ff 8000") << Reason::None;
+    QTest::newRow("two digits") << QByteArray("#ff") << Reason::None;
+    QTest::newRow("four digits (alpha)") << QByteArray("#fdca") << Reason::None;
+    QTest::newRow("five digits") << QByteArray("ff800") << Reason::None;
+    QTest::newRow("seven digits") << QByteArray("#ff80001") << Reason::None;
+    QTest::newRow("not hex") << QByteArray("#ff800g") << Reason::None;
+    QTest::newRow("rgb fourth value") << QByteArray("rgb(1, 2, 3, 0.4)") << Reason::None;
+    QTest::newRow("rgb slash alpha") << QByteArray("rgb(1 2 3 / 0.5)") << Reason::None;
+    QTest::newRow("rgb two values") << QByteArray("rgb(1, 2)") << Reason::None;
+    QTest::newRow("rgb empty") << QByteArray("rgb()") << Reason::None;
+    QTest::newRow("rgb mixed separators") << QByteArray("rgb(1, 2 3)") << Reason::None;
+    QTest::newRow("rgb mixed separators other way") << QByteArray("rgb(1 2, 3)") << Reason::None;
+    QTest::newRow("rgb trailing comma") << QByteArray("rgb(1, 2, 3,)") << Reason::None;
+    QTest::newRow("rgb double comma") << QByteArray("rgb(1,, 2, 3)") << Reason::None;
+    QTest::newRow("rgb lone sign") << QByteArray("rgb(+, 2, 3)") << Reason::None;
+    QTest::newRow("rgb two signs") << QByteArray("rgb(--1, 2, 3)") << Reason::None;
+    QTest::newRow("rgb blank after sign") << QByteArray("rgb(- 1, 2, 3)") << Reason::None;
+    QTest::newRow("rgb unclosed") << QByteArray("rgb(1, 2, 3") << Reason::None;
+    QTest::newRow("rgb closed twice") << QByteArray("rgb(1, 2, 3))") << Reason::None;
+    QTest::newRow("rgb text after") << QByteArray("rgb(1, 2, 3) x") << Reason::None;
+    QTest::newRow("rgb blank before parenthesis") << QByteArray("rgb (1, 2, 3)") << Reason::None;
+    QTest::newRow("rgb alone") << QByteArray("rgb") << Reason::None;
+    QTest::newRow("transparent") << QByteArray("transparent") << Reason::None;
+    QTest::newRow("unknown name") << QByteArray("coral2") << Reason::None;
+    QTest::newRow("blank inside name") << QByteArray("rebecca purple") << Reason::None;
+    QTest::newRow("257 characters") << QByteArray(250, ' ') + "#ff8000" << Reason::None;
+    QTest::newRow("embedded NUL") << QByteArray("#ff8000\0", 8) << Reason::None;
+    QTest::newRow("NUL inside a name") << QByteArray("cor\0al", 6) << Reason::None;
+    QTest::newRow("no-break space around") << QByteArray("\xC2\xA0#ff8000") << Reason::None;
+    QTest::newRow("non-ASCII letter in a name") << QByteArray("c\xC3\xB6ral") << Reason::None;
     QTest::newRow("full-width digits")
-        << QByteArray("#\xEF\xBC\x91\xEF\xBC\x92\xEF\xBC\x93") << QString();
+        << QByteArray("#\xEF\xBC\x91\xEF\xBC\x92\xEF\xBC\x93") << Reason::None;
 
-    // Why, in one line.
-    QTest::newRow("translucent") << QByteArray("#ff800080") << "у TINTORA нет прозрачности";
-    QTest::newRow("two colours") << QByteArray("#ff8000 #00ff00") << "два цвета";
-    QTest::newRow("two colours with a comma") << QByteArray("red, blue") << "два цвета";
-    QTest::newRow("two names") << QByteArray("red blue") << "два цвета";
-    QTest::newRow("two semicolons") << QByteArray("red;;") << "лишний текст";
-    QTest::newRow("two declarations") << QByteArray("color: red; fill: blue;") << "лишний текст";
-    QTest::newRow("unbalanced") << QByteArray("rgb(1 2 3))") << "скобки не парные";
-    QTest::newRow("closed before opened") << QByteArray(")rgb(1 2 3(") << "скобки не парные";
-    QTest::newRow("control character") << QByteArray("#ff8000\x01") << "управляющий символ";
-    QTest::newRow("delete character") << QByteArray("red\x7f") << "управляющий символ";
-    QTest::newRow("too long") << QByteArray(257, ' ') << "длиннее 256";
-    QTest::newRow("property alone") << QByteArray("color:;") << "нет цвета";
-    QTest::newRow("0x with three digits") << QByteArray("0xfdc") << QString();
-    QTest::newRow("0x with eight digits") << QByteArray("0xff8000ff") << QString();
+    // Why.
+    QTest::newRow("translucent") << QByteArray("#ff800080") << Reason::Translucent;
+    QTest::newRow("two colours") << QByteArray("#ff8000 #00ff00") << Reason::TwoColours;
+    QTest::newRow("two colours with a comma") << QByteArray("red, blue") << Reason::TwoColours;
+    QTest::newRow("two names") << QByteArray("red blue") << Reason::TwoColours;
+    QTest::newRow("two semicolons") << QByteArray("red;;") << Reason::TextAfterColour;
+    QTest::newRow("two declarations")
+        << QByteArray("color: red; fill: blue;") << Reason::TextAfterColour;
+    QTest::newRow("unbalanced") << QByteArray("rgb(1 2 3))") << Reason::UnpairedBrackets;
+    QTest::newRow("closed before opened") << QByteArray(")rgb(1 2 3(") << Reason::UnpairedBrackets;
+    QTest::newRow("control character") << QByteArray("#ff8000\x01") << Reason::ControlCharacter;
+    QTest::newRow("delete character") << QByteArray("red\x7f") << Reason::ControlCharacter;
+    QTest::newRow("too long") << QByteArray(257, ' ') << Reason::TooLong;
+    QTest::newRow("property alone") << QByteArray("color:;") << Reason::NoColour;
+    QTest::newRow("0x with three digits") << QByteArray("0xfdc") << Reason::None;
+    QTest::newRow("0x with eight digits") << QByteArray("0xff8000ff") << Reason::None;
 }
 
 void ColourTextTest::readRefused()
 {
     QFETCH(QByteArray, text);
-    QFETCH(QString, reason);
+    QFETCH(Colour::Refusal::Reason, reason);
     const auto reading = Colour::readColour(bytesOf(text));
-    QVERIFY2(!reading.colour, reading.colour ? Colour::hashCode(*reading.colour).c_str() : "");
-    QVERIFY(!reading.refusal.empty());
-    QVERIFY2(QString::fromStdString(reading.refusal).contains(reason), reading.refusal.c_str());
+    QVERIFY2(!reading.colour, reading.colour ? Colour::webCode(*reading.colour).c_str() : "");
+    QVERIFY(reading.refusal.reason != Colour::Refusal::Reason::None);
+    if (reason != Colour::Refusal::Reason::None)
+        QCOMPARE(reading.refusal.reason, reason);
     QVERIFY(!Colour::readColourText(bytesOf(text)));
-}
-
-void ColourTextTest::formats_data()
-{
-    QTest::addColumn<int>("red");
-    QTest::addColumn<int>("green");
-    QTest::addColumn<int>("blue");
-    QTest::addColumn<QString>("hash");
-    QTest::addColumn<QString>("rgb");
-    QTest::addColumn<QString>("hsl");
-
-    QTest::newRow("orange") << 255 << 128 << 0 << "#FF8000"
-                            << "rgb(255, 128, 0)"
-                            << "hsl(30, 100%, 50%)";
-    QTest::newRow("black") << 0 << 0 << 0 << "#000000"
-                           << "rgb(0, 0, 0)"
-                           << "hsl(0, 0%, 0%)";
-    QTest::newRow("white") << 255 << 255 << 255 << "#FFFFFF"
-                           << "rgb(255, 255, 255)"
-                           << "hsl(0, 0%, 100%)";
-    QTest::newRow("red") << 255 << 0 << 0 << "#FF0000"
-                         << "rgb(255, 0, 0)"
-                         << "hsl(0, 100%, 50%)";
-    QTest::newRow("green") << 0 << 255 << 0 << "#00FF00"
-                           << "rgb(0, 255, 0)"
-                           << "hsl(120, 100%, 50%)";
-    QTest::newRow("blue") << 0 << 0 << 255 << "#0000FF"
-                          << "rgb(0, 0, 255)"
-                          << "hsl(240, 100%, 50%)";
-    QTest::newRow("grey") << 128 << 128 << 128 << "#808080"
-                          << "rgb(128, 128, 128)"
-                          << "hsl(0, 0%, 50%)";
-    QTest::newRow("hue rounds to 360") << 255 << 0 << 1 << "#FF0001"
-                                       << "rgb(255, 0, 1)"
-                                       << "hsl(0, 100%, 50%)";
-    QTest::newRow("magenta side of red") << 255 << 0 << 128 << "#FF0080"
-                                         << "rgb(255, 0, 128)"
-                                         << "hsl(330, 100%, 50%)";
-    QTest::newRow("hue exactly 0.5 rounds up") << 255 << 17 << 15 << "#FF110F"
-                                               << "rgb(255, 17, 15)"
-                                               << "hsl(1, 100%, 53%)";
-    QTest::newRow("saturation exactly 2.5% rounds up") << 41 << 39 << 39 << "#292727"
-                                                       << "rgb(41, 39, 39)"
-                                                       << "hsl(0, 3%, 16%)";
-    QTest::newRow("light colour") << 255 << 200 << 200 << "#FFC8C8"
-                                  << "rgb(255, 200, 200)"
-                                  << "hsl(0, 100%, 89%)";
-    QTest::newRow("single digits padded") << 10 << 11 << 12 << "#0A0B0C"
-                                          << "rgb(10, 11, 12)"
-                                          << "hsl(210, 9%, 4%)";
-    QTest::newRow("rebeccapurple") << 0x66 << 0x33 << 0x99 << "#663399"
-                                   << "rgb(102, 51, 153)"
-                                   << "hsl(270, 50%, 40%)";
-}
-
-void ColourTextTest::formats()
-{
-    QFETCH(int, red);
-    QFETCH(int, green);
-    QFETCH(int, blue);
-    QFETCH(QString, hash);
-    QFETCH(QString, rgb);
-    QFETCH(QString, hsl);
-
-    const Colour::Rgb colour{red, green, blue};
-    QCOMPARE(QString::fromStdString(Colour::hashCode(colour)), hash);
-    QCOMPARE(QString::fromStdString(Colour::rgbFunction(colour)), rgb);
-    QCOMPARE(QString::fromStdString(Colour::hslFunction(colour)), hsl);
 }
 
 QTEST_APPLESS_MAIN(ColourTextTest)

@@ -16,7 +16,7 @@ Colour::ColourReading readWhole(const QByteArray &text)
     std::string_view rest = bytesOf(text);
     Colour::ColourReading reading = Colour::readCssColour(rest);
     if (reading.colour && !rest.empty())
-        return {std::nullopt, "left over: " + std::string(rest)};
+        return {std::nullopt, {Colour::Refusal::Reason::TextAfterColour, std::string(rest)}};
     return reading;
 }
 
@@ -39,6 +39,8 @@ private slots:
     void refused_data();
     void refused();
     void readsAsColorjsDoes();
+    void neutralsStayNeutral_data();
+    void neutralsStayNeutral();
 };
 
 void CssColourTest::accepted_data()
@@ -63,6 +65,13 @@ void CssColourTest::accepted_data()
     QTest::newRow("rgb modern alpha") << QByteArray("rgb(1 2 3 / 1)") << QByteArray("010203");
     QTest::newRow("alpha 1.0e0 without spaces")
         << QByteArray("rgb(1 2 3/1.0e0)") << QByteArray("010203");
+    // An alpha above 1 is clamped to 1: the colour is opaque.
+    QTest::newRow("legacy alpha above 1")
+        << QByteArray("rgba(0, 51, 255, 37)") << QByteArray("0033FF");
+    QTest::newRow("alpha percentage above 100%")
+        << QByteArray("lab(0 0 0 / 300%)") << QByteArray("000000");
+    QTest::newRow("color() alpha above 1")
+        << QByteArray("color(srgb 1 0.5 0 / 110%)") << QByteArray("FF8000");
     QTest::newRow("rgb mixes numbers and percentages")
         << QByteArray("rgb(255 50% 0)") << QByteArray("FF8000");
     QTest::newRow("rgb none is zero") << QByteArray("rgb(none 128 none)") << QByteArray("008000");
@@ -104,6 +113,13 @@ void CssColourTest::accepted_data()
     QTest::newRow("oklab black") << QByteArray("oklab(0 0 0)") << QByteArray("000000");
     QTest::newRow("oklch percent lightness")
         << QByteArray("oklch(100% 0 0)") << QByteArray("FFFFFF");
+    // OKLab's own lightness decides: 1 or more is white however far out of gamut the chroma.
+    QTest::newRow("oklch lightness 100% is white")
+        << QByteArray("oklch(100% 0.5 30)") << QByteArray("FFFFFF");
+    QTest::newRow("oklch lightness 1 far out of gamut")
+        << QByteArray("oklch(1 5 100)") << QByteArray("FFFFFF");
+    QTest::newRow("oklab lightness 1 near white")
+        << QByteArray("oklab(1 -0.01 0.01)") << QByteArray("FFFFFF");
     QTest::newRow("oklch below black") << QByteArray("oklch(-1 0.2 30)") << QByteArray("000000");
     QTest::newRow("oklch negative chroma is grey")
         << QByteArray("oklch(0.5 -0.2 30)") << QByteArray("636363");
@@ -131,6 +147,11 @@ void CssColourTest::accepted_data()
         << QByteArray("color(prophoto-rgb 1 1 1)") << QByteArray("FFFFFF");
     QTest::newRow("color rec2020 white")
         << QByteArray("color(rec2020 1 1 1 / 100%)") << QByteArray("FFFFFF");
+    // rec2020 is display-referred: a pure 2.4 power, not the camera curve of BT.2020.
+    QTest::newRow("color rec2020 dark grey")
+        << QByteArray("color(rec2020 10% 10% 10%)") << QByteArray("0D0D0D");
+    QTest::newRow("color rec2020 orange")
+        << QByteArray("color(rec2020 100% 50% 20%)") << QByteArray("FF855F");
 
     // Names.
     QTest::newRow("name") << QByteArray("RebeccaPurple") << QByteArray("663399");
@@ -141,77 +162,125 @@ void CssColourTest::accepted()
     QFETCH(QByteArray, text);
     QFETCH(QByteArray, rgb);
     const auto reading = readWhole(text);
-    QVERIFY2(reading.colour, reading.refusal.c_str());
+    QVERIFY2(reading.colour, reading.refusal.detail.c_str());
     QCOMPARE(hexOf(*reading.colour), rgb);
 }
 
 void CssColourTest::refused_data()
 {
+    using Reason = Colour::Refusal::Reason;
     QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<Colour::Refusal>("refusal");
 
-    const QString translucent = "полупрозрачный цвет: у TINTORA нет прозрачности";
-    QTest::newRow("#rgba") << QByteArray("#f808") << translucent;
-    QTest::newRow("#rrggbbaa") << QByteArray("#ff800080") << translucent;
-    QTest::newRow("rgb slash alpha") << QByteArray("rgb(1 2 3 / 0.5)") << translucent;
-    QTest::newRow("rgba legacy alpha") << QByteArray("rgba(1, 2, 3, 99%)") << translucent;
-    QTest::newRow("alpha none") << QByteArray("hsl(1 2 3 / none)") << translucent;
-    QTest::newRow("alpha zero") << QByteArray("oklch(0.5 0.1 30 / 0)") << translucent;
-    QTest::newRow("alpha just under 1") << QByteArray("color(srgb 1 1 1 / 0.999)") << translucent;
-    QTest::newRow("alpha above 1") << QByteArray("rgb(1, 2, 3, 4)") << "альфа больше 1";
-    QTest::newRow("alpha as an angle") << QByteArray("rgb(1 2 3 / 1deg)") << "альфа — не угол";
-    QTest::newRow("transparent") << QByteArray("Transparent") << "transparent — прозрачный";
-    QTest::newRow("currentcolor") << QByteArray("currentColor") << "currentcolor";
-    QTest::newRow("unknown name") << QByteArray("coral2") << "неизвестное имя цвета «coral2»";
-    QTest::newRow("a long unknown name cut")
-        << "coral" + QByteArray(100, 'x') << "«coral" + QString(35, u'x') + "…»";
+    const auto why = [](Reason reason, std::string detail = {}) {
+        return Colour::Refusal{reason, std::move(detail)};
+    };
+    QTest::newRow("#rgba") << QByteArray("#f808") << why(Reason::Translucent);
+    QTest::newRow("#rrggbbaa") << QByteArray("#ff800080") << why(Reason::Translucent);
+    QTest::newRow("rgb slash alpha") << QByteArray("rgb(1 2 3 / 0.5)") << why(Reason::Translucent);
+    QTest::newRow("rgba legacy alpha")
+        << QByteArray("rgba(1, 2, 3, 99%)") << why(Reason::Translucent);
+    QTest::newRow("alpha none") << QByteArray("hsl(1 2 3 / none)") << why(Reason::Translucent);
+    QTest::newRow("alpha zero") << QByteArray("oklch(0.5 0.1 30 / 0)") << why(Reason::Translucent);
+    QTest::newRow("alpha just under 1")
+        << QByteArray("color(srgb 1 1 1 / 0.999)") << why(Reason::Translucent);
+    QTest::newRow("alpha as an angle")
+        << QByteArray("rgb(1 2 3 / 1deg)") << why(Reason::AlphaAngle);
+    QTest::newRow("transparent") << QByteArray("Transparent") << why(Reason::Transparent);
+    QTest::newRow("currentcolor") << QByteArray("currentColor") << why(Reason::CurrentColor);
+    QTest::newRow("unknown name") << QByteArray("coral2") << why(Reason::UnknownName, "coral2");
     QTest::newRow("unknown function")
-        << QByteArray("color-mix(in srgb, red, blue)") << "неизвестная функция «color-mix()»";
+        << QByteArray("color-mix(in srgb, red, blue)") << why(Reason::UnknownFunction, "color-mix");
     QTest::newRow("unknown colour space")
-        << QByteArray("color(cmyk 1 0 0)") << "неизвестное цветовое пространство «cmyk»";
-    QTest::newRow("color() without a space")
-        << QByteArray("color(1 0 0)") << "цветовое пространство";
+        << QByteArray("color(cmyk 1 0 0)") << why(Reason::UnknownSpace, "cmyk");
+    QTest::newRow("color() without a space") << QByteArray("color(1 0 0)") << why(Reason::NoSpace);
     QTest::newRow("color() space glued to a number")
-        << QByteArray("color(srgb1 0 0)") << "неизвестное цветовое пространство";
-    QTest::newRow("two values") << QByteArray("rgb(1 2)") << "rgb() ждёт три значения";
-    QTest::newRow("four values") << QByteArray("lab(1 2 3 4)") << "lab() ждёт три значения";
-    QTest::newRow("five values") << QByteArray("rgb(1, 2, 3, 4, 5)") << "слишком много";
-    QTest::newRow("no values") << QByteArray("hwb()") << "hwb() ждёт три значения";
-    QTest::newRow("color() two values") << QByteArray("color(xyz 1 2)") << "ждёт три значения";
-    QTest::newRow("mixed separators") << QByteArray("rgb(1, 2 3)") << "вперемешку";
-    QTest::newRow("trailing comma") << QByteArray("rgb(1, 2, 3,)") << "ожидалось число";
+        << QByteArray("color(srgb1 0 0)") << why(Reason::UnknownSpace, "srgb1");
+    QTest::newRow("two values") << QByteArray("rgb(1 2)") << why(Reason::ThreeValues, "rgb");
+    QTest::newRow("four values") << QByteArray("lab(1 2 3 4)") << why(Reason::ThreeValues, "lab");
+    QTest::newRow("five values") << QByteArray("rgb(1, 2, 3, 4, 5)")
+                                 << why(Reason::TooManyValues, "rgb");
+    QTest::newRow("no values") << QByteArray("hwb()") << why(Reason::ThreeValues, "hwb");
+    QTest::newRow("color() two values")
+        << QByteArray("color(xyz 1 2)") << why(Reason::ThreeValues, "color");
+    QTest::newRow("mixed separators")
+        << QByteArray("rgb(1, 2 3)") << why(Reason::MixedSeparators, "rgb");
+    QTest::newRow("trailing comma") << QByteArray("rgb(1, 2, 3,)") << why(Reason::NumberExpected);
     QTest::newRow("slash with commas")
-        << QByteArray("rgb(1, 2, 3 / 1)") << "«/» в записи с запятыми";
-    QTest::newRow("after the alpha") << QByteArray("rgb(1 2 3 / 1 1)") << "после альфы";
+        << QByteArray("rgb(1, 2, 3 / 1)") << why(Reason::SlashWithCommas, "rgb");
+    QTest::newRow("after the alpha")
+        << QByteArray("rgb(1 2 3 / 1 1)") << why(Reason::AfterAlpha, "rgb");
     QTest::newRow("legacy numbers and percentages mixed")
-        << QByteArray("rgb(1, 2%, 3)") << "неверное значение в rgb()";
-    QTest::newRow("legacy none") << QByteArray("rgb(none, 2, 3)") << "неверное значение";
+        << QByteArray("rgb(1, 2%, 3)") << why(Reason::BadValue, "rgb");
+    QTest::newRow("legacy none") << QByteArray("rgb(none, 2, 3)") << why(Reason::BadValue, "rgb");
     QTest::newRow("legacy hsl without percent")
-        << QByteArray("hsl(30, 100, 50)") << "неверное значение в hsl()";
-    QTest::newRow("hwb with commas") << QByteArray("hwb(30, 0%, 0%)") << "не запятыми";
-    QTest::newRow("lab with commas") << QByteArray("lab(50, 0, 0)") << "не запятыми";
-    QTest::newRow("hue as a percentage") << QByteArray("lch(50 10 50%)") << "неверное значение";
-    QTest::newRow("angle for a channel") << QByteArray("rgb(1deg 2 3)") << "неверное значение";
-    QTest::newRow("unknown unit") << QByteArray("rgb(1px 2 3)") << "неизвестная единица «px»";
-    QTest::newRow("e without digits is a unit") << QByteArray("rgb(1e 2 3)") << "«e»";
-    QTest::newRow("word for a number") << QByteArray("rgb(red 2 3)") << "«red» — не число";
-    QTest::newRow("unclosed") << QByteArray("rgb(1 2 3") << "ожидалось число";
-    QTest::newRow("space before bracket") << QByteArray("rgb (1 2 3)") << "неизвестное имя";
-    QTest::newRow("hash alone") << QByteArray("#") << "3, 4, 6 или 8";
-    QTest::newRow("five hex digits") << QByteArray("#ff800") << "3, 4, 6 или 8";
-    QTest::newRow("not hex") << QByteArray("#ff800g") << "3, 4, 6 или 8";
-    QTest::newRow("number alone") << QByteArray("12") << "не цвет";
+        << QByteArray("HSL(30, 100, 50)") << why(Reason::BadValue, "hsl");
+    QTest::newRow("hwb with commas")
+        << QByteArray("hwb(30, 0%, 0%)") << why(Reason::CommasNotTaken, "hwb");
+    QTest::newRow("lab with commas")
+        << QByteArray("lab(50, 0, 0)") << why(Reason::CommasNotTaken, "lab");
+    QTest::newRow("hue as a percentage")
+        << QByteArray("lch(50 10 50%)") << why(Reason::BadValue, "lch");
+    QTest::newRow("angle for a channel")
+        << QByteArray("rgb(1deg 2 3)") << why(Reason::BadValue, "rgb");
+    QTest::newRow("unknown unit") << QByteArray("rgb(1px 2 3)") << why(Reason::UnknownUnit, "px");
+    QTest::newRow("e without digits is a unit")
+        << QByteArray("rgb(1e 2 3)") << why(Reason::UnknownUnit, "e");
+    QTest::newRow("word for a number")
+        << QByteArray("rgb(red 2 3)") << why(Reason::NotANumber, "red");
+    QTest::newRow("unclosed") << QByteArray("rgb(1 2 3") << why(Reason::NumberExpected);
+    QTest::newRow("space before bracket")
+        << QByteArray("rgb (1 2 3)") << why(Reason::UnknownName, "rgb");
+    QTest::newRow("hash alone") << QByteArray("#") << why(Reason::HexDigits);
+    QTest::newRow("five hex digits") << QByteArray("#ff800") << why(Reason::HexDigits);
+    QTest::newRow("not hex") << QByteArray("#ff800g") << why(Reason::HexDigits);
+    QTest::newRow("number alone") << QByteArray("12") << why(Reason::NotCss);
 }
 
 void CssColourTest::refused()
 {
     QFETCH(QByteArray, text);
-    QFETCH(QString, reason);
+    QFETCH(Colour::Refusal, refusal);
     const auto reading = readWhole(text);
     QVERIFY2(!reading.colour, hexOf(reading.colour.value_or(Colour::Rgb{})).constData());
-    const QString refusal = QString::fromStdString(reading.refusal);
-    QVERIFY2(refusal.contains(reason), qPrintable(refusal));
-    QVERIFY(!refusal.contains('\n'));
+    QCOMPARE(reading.refusal.reason, refusal.reason);
+    QCOMPARE(QByteArray::fromStdString(reading.refusal.detail),
+             QByteArray::fromStdString(refusal.detail));
+}
+
+// A grey in each RGB space of color() is a grey on the screen: the matrices bring the white of
+// each space to sRGB's, and what is a half in one channel of a grey is a half in all three.
+void CssColourTest::neutralsStayNeutral_data()
+{
+    QTest::addColumn<QByteArray>("space");
+    QTest::addColumn<QByteArray>("half");
+
+    QTest::newRow("srgb") << QByteArray("srgb") << QByteArray("808080");
+    QTest::newRow("srgb-linear") << QByteArray("srgb-linear") << QByteArray("BCBCBC");
+    QTest::newRow("display-p3") << QByteArray("display-p3") << QByteArray("808080");
+    QTest::newRow("a98-rgb") << QByteArray("a98-rgb") << QByteArray("818181");
+    QTest::newRow("prophoto-rgb") << QByteArray("prophoto-rgb") << QByteArray("929292");
+    QTest::newRow("rec2020") << QByteArray("rec2020") << QByteArray("787878");
+}
+
+void CssColourTest::neutralsStayNeutral()
+{
+    QFETCH(QByteArray, space);
+    QFETCH(QByteArray, half);
+    const auto readGrey = [&](const QByteArray &level) {
+        return readWhole("color(" + space + ' ' + level + ' ' + level + ' ' + level + ')');
+    };
+    const auto atHalf = readGrey("0.5");
+    QVERIFY(atHalf.colour);
+    QCOMPARE(hexOf(*atHalf.colour), half);
+    for (int step = 0; step <= 1000; ++step) {
+        const QByteArray level = QByteArray::number(step / 1000.0);
+        const auto reading = readGrey(level);
+        QVERIFY(reading.colour);
+        const Colour::Rgb grey = *reading.colour;
+        if (grey.red != grey.green || grey.green != grey.blue)
+            QFAIL(qPrintable(space + ' ' + level + " reads as " + hexOf(grey)));
+    }
 }
 
 // Every line of the fixture: CSS colour text, then the colour colorjs.io shows for it.
@@ -224,7 +293,7 @@ void CssColourTest::readsAsColorjsDoes()
         const QList<QByteArray> fields = fixture.readLine().trimmed().split('\t');
         QCOMPARE(fields.size(), 2);
         const auto reading = readWhole(fields[0]);
-        QVERIFY2(reading.colour, (fields[0] + ": " + reading.refusal.c_str()).constData());
+        QVERIFY2(reading.colour, fields[0].constData());
         if (hexOf(*reading.colour) != fields[1])
             QFAIL((fields[0] + " reads as " + hexOf(*reading.colour) + ", not " + fields[1])
                       .constData());

@@ -1,8 +1,10 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "core/colour.h"
+#include "core/colourforms.h"
 #include "core/colourtext.h"
 #include "desktop/recentcolours.h"
+#include "desktop/refusaltext.h"
 #include "testhelpers.h"
 
 #include <QAbstractSpinBox>
@@ -32,6 +34,9 @@ private slots:
     void pasteIntoTheCode_data();
     void pasteIntoTheCode();
     void refusedPasteSaysWhy();
+    void refusalSentences_data();
+    void refusalSentences();
+    void formRefusalSentences();
     void codeStaysReadOnlyForTyping();
     void pasteIntoAFieldEditsThatField();
     void drops_data();
@@ -127,7 +132,56 @@ void ColourTransferTest::refusedPasteSaysWhy()
     clickAt(m_form.get(), code()->geometry().center());
     QTest::keySequence(code(), QKeySequence::Paste);
     QTRY_VERIFY(QToolTip::isVisible());
-    QVERIFY2(QToolTip::text().contains(QStringLiteral("прозрачн")), qPrintable(QToolTip::text()));
+    QCOMPARE(QToolTip::text(), QStringLiteral("полупрозрачный цвет: у TINTORA нет прозрачности"));
+}
+
+// The sentence for each kind of refusal, with the detail the reader gave, as the tool tip and
+// the command line say it.
+void ColourTransferTest::refusalSentences_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("sentence");
+
+    const QList<std::pair<const char *, const char *>> cases = {
+        {"rgb(1 2 3 / 0.5)", "полупрозрачный цвет: у TINTORA нет прозрачности"},
+        {"coral2", "неизвестное имя цвета «coral2»"},
+        {"color-mix(in srgb, red, blue)", "неизвестная функция «color-mix()»"},
+        {"rgb(1px 2 3)", "неизвестная единица «px»"},
+        {"rgb(red 2 3)", "«red» — не число"},
+        {"HWB(30, 0%, 0%)", "hwb(): значения разделяются пробелами, не запятыми"},
+        {"lab(1 2 3 4)", "lab() ждёт три значения"},
+        {"rgb(1, 2%, 3)", "неверное значение в rgb()"},
+        {"#ff800", "после # нужны 3, 4, 6 или 8 шестнадцатеричных цифр"},
+        {"red blue", "в тексте два цвета, а нужен один"},
+        {"rgb(1 2 3))", "скобки не парные"},
+    };
+    for (const auto &[text, sentence] : cases)
+        QTest::newRow(text) << QByteArray(text) << QString::fromUtf8(sentence);
+}
+
+void ColourTransferTest::refusalSentences()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, sentence);
+    QCOMPARE(RefusalText::of(Colour::readColour(text.toStdString()).refusal), sentence);
+}
+
+void ColourTransferTest::formRefusalSentences()
+{
+    const auto sentence = [](const char *form) {
+        return RefusalText::of(Colour::ColourForm::read(form).refusal);
+    };
+    QCOMPARE(sentence("{q}"), QStringLiteral("в шаблоне неизвестное поле «{q}»: есть {r} {g} {b}, "
+                                             "{r:X}, {r:x}, {r:f} и имена форматов"));
+    QCOMPARE(sentence("{r} {g"), QStringLiteral("в шаблоне «{» без «}»: саму скобку пишут как {{"));
+    // A person's text in the sentence has what a terminal acts on escaped, and is cut.
+    QVERIFY(sentence("{\x1b[2J\a}")
+                .startsWith(QStringLiteral("в шаблоне неизвестное поле "
+                                           "«{\\x1B[2J\\x07}»")));
+    QVERIFY(sentence(("{" + std::string(100, 'q') + "}").c_str())
+                .contains(QStringLiteral("«{%1…}»").arg(QString(40, u'q'))));
+    QCOMPARE(RefusalText::of(Colour::readColour("coral" + std::string(100, 'x')).refusal),
+             QStringLiteral("неизвестное имя цвета «coral%1…»").arg(QString(35, u'x')));
 }
 
 void ColourTransferTest::codeStaysReadOnlyForTyping()
@@ -327,11 +381,11 @@ void ColourTransferTest::rightClickOpensTheMenuWithTheColourInEachForm()
     QCOMPARE(menu->font(), m_form->font());
     QCOMPARE(itemTexts(menu),
              QStringList({"Копировать FF8000", "Копировать #FF8000", "Копировать rgb(255, 128, 0)",
-                          "Копировать hsl(30, 100%, 50%)", "Копировать как", "Недавние цвета",
+                          "Копировать hsl(30.1, 100%, 50%)", "Копировать как", "Недавние цвета",
                           "Вставить\tCtrl+V", "Взять цвет с экрана\tCtrl+P", "Свернуть",
                           "О программе...\tF1"}));
 
-    const QStringList copied = {"FF8000", "#FF8000", "rgb(255, 128, 0)", "hsl(30, 100%, 50%)"};
+    const QStringList copied = {"FF8000", "#FF8000", "rgb(255, 128, 0)", "hsl(30.1, 100%, 50%)"};
     for (const QString &form : copied) {
         item(menu, QStringLiteral("Копировать ") + form)->trigger();
         QCOMPARE(QApplication::clipboard()->text(), form);

@@ -72,7 +72,7 @@ void LanguageTest::windowSpeaksTheLanguage_data()
     QTest::newRow("Russian") << Language::Language::Russian
                              << QStringList({"Копировать FF7F50", "Копировать #FF7F50",
                                              "Копировать rgb(255, 127, 80)",
-                                             "Копировать hsl(16, 100%, 66%)", "Копировать как",
+                                             "Копировать hsl(16, 100%, 65.7%)", "Копировать как",
                                              "Недавние цвета", "Вставить\tCtrl+V",
                                              "Взять цвет с экрана\tCtrl+P", "Свернуть",
                                              "О программе...\tF1"})
@@ -82,7 +82,7 @@ void LanguageTest::windowSpeaksTheLanguage_data()
                              << "Web-цвет:  #";
     QTest::newRow("English") << Language::Language::English
                              << QStringList({"Copy FF7F50", "Copy #FF7F50",
-                                             "Copy rgb(255, 127, 80)", "Copy hsl(16, 100%, 66%)",
+                                             "Copy rgb(255, 127, 80)", "Copy hsl(16, 100%, 65.7%)",
                                              "Copy as", "Recent colours", "Paste\tCtrl+V",
                                              "Pick from screen\tCtrl+P", "Minimise",
                                              "About...\tF1"})

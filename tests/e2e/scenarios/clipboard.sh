@@ -28,7 +28,7 @@ for paste in shift+Insert ctrl+v; do
 done
 
 # The context menu, opened by a right click, copies the colour in each form.
-forms=("1E90FF" "#1E90FF" "rgb(30, 144, 255)" "hsl(210, 100%, 56%)")
+forms=("1E90FF" "#1E90FF" "rgb(30, 144, 255)" "hsl(209.6, 100%, 55.9%)")
 for i in 0 1 2 3; do
     offer_clipboard 'x'
     copy_from_menu $((i + 1))
@@ -50,7 +50,7 @@ done
 
 # The menu's own hsl, copied around with its declaration, pastes back; "Копировать как" below the
 # four copies writes the other forms, 0x first.
-offer_clipboard 'color: hsl(30, 100%, 50%);'
+offer_clipboard 'color: hsl(30.1, 100%, 50%);'
 click_at 200 121
 key ctrl+v
 expect_eq "$(copy_code)" "FF8000" "code after pasting a declaration with the menu's hsl"

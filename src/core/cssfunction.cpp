@@ -1,0 +1,177 @@
+#include "cssfunction.h"
+
+#include "asciicase.h"
+
+#include <algorithm>
+
+namespace Colour {
+
+namespace {
+
+using Spaces::Triple;
+using Kind = CssChannel::Kind;
+using Legacy = CssFunction::Legacy;
+using Space = CssFunction::Space;
+
+constexpr double unbounded = std::numeric_limits<double>::infinity();
+
+Triple encodedOf(Rgb rgb)
+{
+    return {rgb.red / 255.0, rgb.green / 255.0, rgb.blue / 255.0};
+}
+
+Triple linearOf(Rgb rgb)
+{
+    return {Spaces::channelToLinear(rgb.red), Spaces::channelToLinear(rgb.green),
+            Spaces::channelToLinear(rgb.blue)};
+}
+
+Triple labOf(Rgb rgb)
+{
+    return Spaces::xyzD50ToLab(Spaces::d65ToD50(Spaces::linearSrgbToXyz(linearOf(rgb))));
+}
+
+Triple oklabOf(Rgb rgb)
+{
+    return Spaces::xyzToOklab(Spaces::linearSrgbToXyz(linearOf(rgb)));
+}
+
+constexpr CssChannel number(double fullScale, double lowest = -unbounded,
+                            double highest = unbounded)
+{
+    return {Kind::Number, fullScale, lowest, highest, {}};
+}
+
+// Saturation, lightness, whiteness, blackness: percentages, and numbers as if they were.
+constexpr CssChannel percentage(double lowest, double highest)
+{
+    return {Kind::Number, 100, lowest, highest, "%"};
+}
+
+// A hue in degrees.
+constexpr CssChannel hue = {Kind::Hue, 0, -unbounded, unbounded, {}};
+
+constexpr CssChannel byte = number(255, 0, 255);
+
+const CssFunction functions[] = {
+    {"rgb",
+     "rgba",
+     Legacy::Alike,
+     {{byte, byte, byte}},
+     -1,
+     -1,
+     Space::EncodedSrgb,
+     [](const Triple &rgb) {
+         return Triple{rgb[0] / 255, rgb[1] / 255, rgb[2] / 255};
+     },
+     [](Rgb rgb) {
+         return Triple{double(rgb.red), double(rgb.green), double(rgb.blue)};
+     },
+     0},
+    {"hsl",
+     "hsla",
+     Legacy::PercentagesAfterHue,
+     {{hue, percentage(0, 100), percentage(0, 100)}},
+     0,
+     1,
+     Space::EncodedSrgb,
+     [](const Triple &hsl) { return Spaces::hslToSrgb(hsl[0], hsl[1] / 100, hsl[2] / 100); },
+     [](Rgb rgb) {
+         const Triple hsl = Spaces::srgbToHsl(encodedOf(rgb));
+         return Triple{hsl[0], hsl[1] * 100, hsl[2] * 100};
+     },
+     1},
+    // Whiteness and blackness are not clamped: beyond 100% together they make a grey.
+    {"hwb",
+     {},
+     Legacy::None,
+     {{hue, percentage(-unbounded, unbounded), percentage(-unbounded, unbounded)}},
+     0,
+     -1,
+     Space::EncodedSrgb,
+     [](const Triple &hwb) { return Spaces::hwbToSrgb(hwb[0], hwb[1] / 100, hwb[2] / 100); },
+     [](Rgb rgb) {
+         const Triple hwb = Spaces::srgbToHwb(encodedOf(rgb));
+         return Triple{hwb[0], hwb[1] * 100, hwb[2] * 100};
+     },
+     1},
+    {"lab",
+     {},
+     Legacy::None,
+     {{number(100, 0, 100), number(125), number(125)}},
+     -1,
+     -1,
+     Space::LinearSrgb,
+     Spaces::labToLinearSrgb,
+     labOf,
+     1},
+    {"lch",
+     {},
+     Legacy::None,
+     {{number(100, 0, 100), number(150, 0), hue}},
+     2,
+     1,
+     Space::LinearSrgb,
+     Spaces::lchToLinearSrgb,
+     [](Rgb rgb) { return Spaces::toPolar(labOf(rgb)); },
+     1},
+    {"oklab",
+     {},
+     Legacy::None,
+     {{number(1, 0, 1), number(0.4), number(0.4)}},
+     -1,
+     -1,
+     Space::Oklab,
+     [](const Triple &oklab) { return oklab; },
+     oklabOf,
+     3},
+    {"oklch",
+     {},
+     Legacy::None,
+     {{number(1, 0, 1), number(0.4, 0), hue}},
+     2,
+     1,
+     Space::Oklab,
+     Spaces::fromPolar,
+     [](Rgb rgb) { return Spaces::toPolar(oklabOf(rgb)); },
+     3},
+};
+
+} // namespace
+
+Triple CssFunction::clamped(Triple values) const
+{
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = std::clamp(values[i], channels[i].lowest, channels[i].highest);
+    return values;
+}
+
+Rgb CssFunction::screenColour(const Triple &values) const
+{
+    const Triple inSpace = toSpace(clamped(values));
+    switch (space) {
+    case Space::EncodedSrgb:
+        return Spaces::screenColourOfSrgb(inSpace);
+    case Space::LinearSrgb:
+        return Spaces::screenColour(inSpace);
+    case Space::Oklab:
+        return Spaces::screenColourOfOklab(inSpace);
+    }
+    return {};
+}
+
+std::span<const CssFunction> cssFunctions()
+{
+    return functions;
+}
+
+const CssFunction *cssFunction(std::string_view name)
+{
+    const auto found = std::ranges::find_if(functions, [&](const CssFunction &function) {
+        return equalIgnoringAsciiCase(name, function.name) ||
+               (!function.alias.empty() && equalIgnoringAsciiCase(name, function.alias));
+    });
+    return found == std::end(functions) ? nullptr : &*found;
+}
+
+} // namespace Colour

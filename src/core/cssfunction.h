@@ -1,0 +1,68 @@
+#pragma once
+
+#include "colour.h"
+#include "colourspaces.h"
+
+#include <array>
+#include <limits>
+#include <span>
+#include <string_view>
+
+namespace Colour {
+
+// One channel of a CSS colour function.
+struct CssChannel
+{
+    // A number or a percentage; or a hue, a number of degrees or an angle.
+    enum class Kind { Number, Hue };
+
+    Kind kind = Kind::Number;
+    // What 100% stands for; a number is taken as it is.
+    double fullScale = 1;
+    // The range the channel is clamped to as it is read.
+    double lowest = -std::numeric_limits<double>::infinity();
+    double highest = std::numeric_limits<double>::infinity();
+    // What is written after the number.
+    std::string_view unit;
+};
+
+// One colour function of CSS other than color(), as both the reader and the writer take it: its
+// name, its channels, the colour they stand for and the numbers a colour is written with.
+struct CssFunction
+{
+    // Whether the legacy form with commas exists, and what it takes: numbers alike (all numbers
+    // or all percentages), or percentages after the hue.
+    enum class Legacy { None, Alike, PercentagesAfterHue };
+    // What the channels stand for: gamma-encoded sRGB, linear-light sRGB, or OKLab.
+    enum class Space { EncodedSrgb, LinearSrgb, Oklab };
+
+    std::string_view name;
+    // The legacy name that reads alike (rgba, hsla), or empty.
+    std::string_view alias;
+    Legacy legacy;
+    std::array<CssChannel, 3> channels;
+    // The place of the hue, and of what makes it matter (chroma, saturation); -1 for none.
+    int hue;
+    int chroma;
+    Space space;
+    // The channels, as read, in space.
+    Spaces::Triple (*toSpace)(const Spaces::Triple &channels);
+    // The exact channels of a colour on the screen, as the writer starts from them.
+    Spaces::Triple (*channelsOf)(Rgb rgb);
+    // The decimals that most colours need in all three numbers.
+    int usualDecimals;
+
+    // The channels clamped as CSS clamps them when it reads them.
+    Spaces::Triple clamped(Spaces::Triple channels) const;
+
+    // The colour on an sRGB screen of channels as read, brought into its gamut if need be.
+    Rgb screenColour(const Spaces::Triple &channels) const;
+};
+
+// rgb(), hsl(), hwb(), lab(), lch(), oklab() and oklch().
+std::span<const CssFunction> cssFunctions();
+
+// A function by its name or alias, in any letter case; nullptr for none.
+const CssFunction *cssFunction(std::string_view name);
+
+} // namespace Colour
