@@ -54,7 +54,7 @@ Request read(int argc, char *argv[])
         "CommandLine",
         "TINTORA: красный, зелёный и синий (0–255) => шестизначный Web-цвет.\n\n"
         "Где рабочий стол определён неверно, переменные среды выбирают:\n"
-        "  TINTORA_PICKER=x11|portal|none — как брать цвет с экрана;\n"
+        "  TINTORA_PICKER=x11|portal|windows|none — как брать цвет с экрана;\n"
         "  TINTORA_CLIPBOARD_KEEPER=x11|wayland|none — как скопированное переживает TINTORA."));
     const QCommandLineOption help(
         {QStringLiteral("h"), QStringLiteral("help")},

@@ -7,6 +7,7 @@
 #include "desktop/recentcolours.h"
 #include "desktop/refusaltext.h"
 #include "picking/colourpicker.h"
+#include "standardinput.h"
 #include "standardoutput.h"
 
 #include <QCoreApplication>
@@ -16,9 +17,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-
-#include <poll.h>
-#include <unistd.h>
 
 namespace ScriptOutput {
 
@@ -44,23 +42,6 @@ void sayRefused(std::string_view text, const QString &refusal, long long line = 
                        .arg(quoted, refusal)
                  : Language::translate("ScriptOutput", "tintora: «%1» — не цвет: %2.")
                        .arg(quoted, refusal));
-}
-
-// What standard input has now, up to size bytes; 0 at its end, -1 where it cannot be read. Not
-// through stdio, which would wait for a whole buffer.
-ssize_t readInput(char *buffer, std::size_t size)
-{
-    ssize_t got = 0;
-    do
-        got = read(STDIN_FILENO, buffer, size);
-    while (got < 0 && errno == EINTR);
-    return got;
-}
-
-bool moreInputWaiting()
-{
-    pollfd input = {STDIN_FILENO, POLLIN, 0};
-    return poll(&input, 1, 0) > 0;
 }
 
 } // namespace
@@ -127,8 +108,8 @@ int convertLines(const Colour::ColourForm &form)
     };
 
     char buffer[outputPiece];
-    ssize_t got = 0;
-    while ((got = readInput(buffer, sizeof buffer)) > 0) {
+    long long got = 0;
+    while ((got = StandardInput::read(buffer, sizeof buffer)) > 0) {
         const auto size = std::size_t(got);
         for (std::size_t start = 0; start < size;) {
             const char *end =
@@ -144,7 +125,7 @@ int convertLines(const Colour::ColourForm &form)
         // Where lines come one at a time, from a person at a terminal or a program that waits for
         // each answer, each is answered at once; a file, or input that comes faster than it is
         // answered, is answered in pieces.
-        if (output.size() >= outputPiece || (!output.empty() && !moreInputWaiting())) {
+        if (output.size() >= outputPiece || (!output.empty() && !StandardInput::moreWaiting())) {
             if (!StandardOutput::write(output))
                 return 1;
             output.clear();

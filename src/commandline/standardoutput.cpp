@@ -7,7 +7,11 @@
 #include <cstring>
 
 #include <fcntl.h>
+#ifdef _WIN32
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace StandardOutput {
 
@@ -24,21 +28,33 @@ void sayNotWritten(const char *reason)
                            .arg(QString::fromLocal8Bit(reason))));
 }
 
+#ifdef _WIN32
+constexpr char nullDevice[] = "NUL";
+
+// -2: a program without a console has standard descriptors that lead nowhere.
+bool isClosed(int descriptor)
+{
+    return _get_osfhandle(descriptor) < 0;
+}
+#else
+constexpr char nullDevice[] = "/dev/null";
+
 bool isClosed(int descriptor)
 {
     return fcntl(descriptor, F_GETFD) == -1 && errno == EBADF;
 }
+#endif
 
 } // namespace
 
 // A new descriptor is the lowest one free: input's is taken first.
 void holdIfClosed()
 {
-    if (isClosed(STDIN_FILENO))
-        open("/dev/null", O_WRONLY); // write-only: reading it fails with EBADF
-    if (isClosed(STDOUT_FILENO)) {
+    if (isClosed(0))
+        open(nullDevice, O_WRONLY); // write-only: reading it fails with EBADF
+    if (isClosed(1)) {
         closedAtStart = true;
-        open("/dev/null", O_WRONLY);
+        open(nullDevice, O_WRONLY);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <cstdio>
@@ -35,11 +36,16 @@ void say(const QString &line)
 
 QString stateHome()
 {
+#ifdef Q_OS_WIN
+    // The per-user application data that stays on this computer: %LOCALAPPDATA%.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+#else
     const QString configured = qEnvironmentVariable("XDG_STATE_HOME");
     // XDG base directories are absolute: a relative one is ignored.
     if (QDir::isAbsolutePath(configured))
         return configured;
     return QDir::homePath() + QStringLiteral("/.local/state");
+#endif
 }
 
 // A missing file is an empty list; one that is there but cannot be read (a folder, say) is

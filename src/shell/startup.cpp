@@ -5,6 +5,7 @@
 #include "shell/accessibility.h"
 #include "skin/pixels.h"
 #include "skin/tooltiptiming.h"
+#include "skin/windowfont.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -18,8 +19,11 @@ void setUp(QApplication &app)
     QApplication::setApplicationVersion(QString::fromLatin1(BuildSettings::version));
     QApplication::setOrganizationName(QStringLiteral("Ochrewick Studio"));
     QApplication::setDesktopFileName(QString::fromLatin1(BuildSettings::desktopId));
-    app.setStyle(new ToolTipTiming(new SpinEditTiming));
+    // Fusion on every system: the fields and sliders on the skin look the same everywhere,
+    // on Windows as on Linux.
+    app.setStyle(new ToolTipTiming(new SpinEditTiming(QStringLiteral("Fusion"))));
     Shell::installAccessibility();
+    Skin::addBundledFonts();
 }
 
 void setIcon()

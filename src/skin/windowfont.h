@@ -8,4 +8,8 @@ namespace Skin {
 // 96 DPI. Only the family and size are set; the rest comes from the desktop's font.
 QFont windowFont();
 
+// Where the system has not that font (Windows), the program brings it: the fonts/ folder beside
+// the program, read before the first window is made.
+void addBundledFonts();
+
 } // namespace Skin
