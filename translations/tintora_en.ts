@@ -117,12 +117,12 @@
         <source>TINTORA: красный, зелёный и синий (0–255) =&gt; шестизначный Web-цвет.
 
 Где рабочий стол определён неверно, переменные среды выбирают:
-  TINTORA_PICKER=x11|portal|none — как брать цвет с экрана;
+  TINTORA_PICKER=x11|portal|windows|none — как брать цвет с экрана;
   TINTORA_CLIPBOARD_KEEPER=x11|wayland|none — как скопированное переживает TINTORA.</source>
         <translation>TINTORA: red, green and blue (0–255) =&gt; a six-digit web colour.
 
 Where the desktop is detected wrongly, environment variables choose:
-  TINTORA_PICKER=x11|portal|none — how a colour is picked from the screen;
+  TINTORA_PICKER=x11|portal|windows|none — how a colour is picked from the screen;
   TINTORA_CLIPBOARD_KEEPER=x11|wayland|none — how a copy outlives TINTORA.</translation>
     </message>
     <message>
@@ -463,6 +463,13 @@ Where the desktop is detected wrongly, environment variables choose:
     <message>
         <source>Сайт %1</source>
         <translation>Site %1</translation>
+    </message>
+</context>
+<context>
+    <name>WindowsPicker</name>
+    <message>
+        <source>Взять цвет с экрана сейчас нельзя: Windows не даёт следить за мышью и клавиатурой.</source>
+        <translation>A colour cannot be picked from the screen now: Windows does not let TINTORA follow the mouse and the keyboard.</translation>
     </message>
 </context>
 </TS>

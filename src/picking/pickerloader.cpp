@@ -2,7 +2,12 @@
 
 #include "null/nullpicker.h"
 #include "pickerchoice.h"
+#ifdef TINTORA_PORTAL_PICKING
 #include "portal/portalpicker.h"
+#endif
+#ifdef TINTORA_WINDOWS_PICKING
+#include "windows/windowspicker.h"
+#endif
 #ifdef TINTORA_X11_PICKING
 #include "x11/screenpicker.h"
 #endif
@@ -21,6 +26,12 @@ constexpr bool x11Built =
 #else
     false;
 #endif
+constexpr bool windowsBuilt =
+#ifdef TINTORA_WINDOWS_PICKING
+    true;
+#else
+    false;
+#endif
 
 PickerChoice::Backend chooseForThisSession()
 {
@@ -29,8 +40,8 @@ PickerChoice::Backend chooseForThisSession()
     const bool waylandSession = qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
                                 qEnvironmentVariable("XDG_SESSION_TYPE") == u"wayland";
     if (!PickerChoice::isKnown(forced))
-        qWarning("TINTORA_PICKER: no back end of that name (x11, portal or none)");
-    return PickerChoice::choose({forced, platform, waylandSession, x11Built});
+        qWarning("TINTORA_PICKER: no back end of that name (x11, portal, windows or none)");
+    return PickerChoice::choose({forced, platform, waylandSession, x11Built, windowsBuilt});
 }
 
 } // namespace
@@ -42,8 +53,14 @@ Picker *load([[maybe_unused]] bool applyProfiles, QObject *parent)
     if (backend == PickerChoice::Backend::X11)
         return new ScreenPicker(applyProfiles, parent);
 #endif
+#ifdef TINTORA_PORTAL_PICKING
     if (backend == PickerChoice::Backend::Portal)
         return new PortalPicker(parent);
+#endif
+#ifdef TINTORA_WINDOWS_PICKING
+    if (backend == PickerChoice::Backend::Windows)
+        return new WindowsPicker(parent);
+#endif
     return new NullPicker(parent);
 }
 

@@ -27,28 +27,44 @@ void BackendChoiceTest::picker_data()
     QTest::addColumn<QString>("platform");
     QTest::addColumn<bool>("waylandSession");
     QTest::addColumn<bool>("x11Built");
+    QTest::addColumn<bool>("windowsBuilt");
     QTest::addColumn<Picker>("backend");
 
     QTest::newRow("X11 session") << ""
-                                 << "xcb" << false << true << Picker::X11;
-    QTest::newRow("X11 program in a Wayland session") << ""
-                                                      << "xcb" << true << true << Picker::Portal;
+                                 << "xcb" << false << true << false << Picker::X11;
+    QTest::newRow("X11 program in a Wayland session")
+        << ""
+        << "xcb" << true << true << false << Picker::Portal;
     QTest::newRow("Wayland program") << ""
-                                     << "wayland" << true << true << Picker::Portal;
-    QTest::newRow("X11 without X11 picking built") << ""
-                                                   << "xcb" << false << false << Picker::Portal;
+                                     << "wayland" << true << true << false << Picker::Portal;
+    QTest::newRow("X11 without X11 picking built")
+        << ""
+        << "xcb" << false << false << false << Picker::Portal;
     QTest::newRow("offscreen") << ""
-                               << "offscreen" << false << true << Picker::Portal;
+                               << "offscreen" << false << true << false << Picker::Portal;
     QTest::newRow("portal forced on X11") << "portal"
-                                          << "xcb" << false << true << Picker::Portal;
-    QTest::newRow("x11 forced in a Wayland session") << "x11"
-                                                     << "xcb" << true << true << Picker::X11;
+                                          << "xcb" << false << true << false << Picker::Portal;
+    QTest::newRow("x11 forced in a Wayland session")
+        << "x11"
+        << "xcb" << true << true << false << Picker::X11;
     QTest::newRow("x11 forced but not built") << "x11"
-                                              << "xcb" << false << false << Picker::None;
+                                              << "xcb" << false << false << false << Picker::None;
     QTest::newRow("none forced") << "none"
-                                 << "xcb" << false << true << Picker::None;
+                                 << "xcb" << false << true << false << Picker::None;
     QTest::newRow("unknown name") << "gdi"
-                                  << "xcb" << false << true << Picker::None;
+                                  << "xcb" << false << true << false << Picker::None;
+    QTest::newRow("Windows") << ""
+                             << "windows" << false << false << true << Picker::Windows;
+    QTest::newRow("Windows, offscreen") << ""
+                                        << "offscreen" << false << false << true << Picker::None;
+    QTest::newRow("portal forced on Windows")
+        << "portal"
+        << "windows" << false << false << true << Picker::None;
+    QTest::newRow("windows forced but not built")
+        << "windows"
+        << "xcb" << false << true << false << Picker::None;
+    QTest::newRow("none forced on Windows") << "none"
+                                            << "windows" << false << false << true << Picker::None;
 }
 
 void BackendChoiceTest::picker()
@@ -57,10 +73,13 @@ void BackendChoiceTest::picker()
     QFETCH(QString, platform);
     QFETCH(bool, waylandSession);
     QFETCH(bool, x11Built);
+    QFETCH(bool, windowsBuilt);
     QFETCH(Picker, backend);
     const std::string forcedName = forced.toStdString();
     const std::string platformName = platform.toStdString();
-    QCOMPARE(PickerChoice::choose({forcedName, platformName, waylandSession, x11Built}), backend);
+    QCOMPARE(
+        PickerChoice::choose({forcedName, platformName, waylandSession, x11Built, windowsBuilt}),
+        backend);
 }
 
 void BackendChoiceTest::keeper_data()
@@ -106,7 +125,7 @@ void BackendChoiceTest::keeper()
 
 void BackendChoiceTest::unknownNames()
 {
-    for (const char *name : {"", "x11", "portal", "none"})
+    for (const char *name : {"", "x11", "portal", "windows", "none"})
         QVERIFY2(PickerChoice::isKnown(name), name);
     for (const char *name : {"", "x11", "wayland", "none"})
         QVERIFY2(KeeperChoice::isKnown(name), name);

@@ -237,8 +237,11 @@ void RecentColoursTest::lockHeldElsewhere_data()
     QTest::addColumn<QString>("holder");
     QTest::addColumn<bool>("keptAtOnce");
 
+#ifdef Q_OS_UNIX
+    // Stopped by SIGSTOP: alive, and doing nothing with the lock for as long as it is stopped.
     QTest::newRow("holder stopped") << "recent-keeper --hold" << false;
     QTest::newRow("holder stopped, only named") << "sleep" << false;
+#endif
     QTest::newRow("holder gone") << "gone" << true;
     QTest::newRow("no holder named") << "" << true;
 }
@@ -263,8 +266,10 @@ void RecentColoursTest::lockHeldElsewhere()
         writeFile(lockPath,
                   holder.isEmpty() ? QByteArray() : "2147483646\ntintora\n" + host + '\n');
     }
+#ifdef Q_OS_UNIX
     if (holding.state() == QProcess::Running)
         QCOMPARE(::kill(pid_t(holding.processId()), SIGSTOP), 0);
+#endif
     QFile lockFile(lockPath);
     QVERIFY(lockFile.open(QIODevice::ReadOnly));
     QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-60),

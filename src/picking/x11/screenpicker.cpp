@@ -1,7 +1,7 @@
 #include "screenpicker.h"
 
 #include "keyboardmap.h"
-#include "loupe.h"
+#include "picking/loupe.h"
 #include "monitorlayout.h"
 #include "screenpixels.h"
 #include "xcb/xcbreply.h"
