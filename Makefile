@@ -4,17 +4,26 @@
 # make fuzz  - fuzz the colour reader for FUZZ_SECONDS (25) with libFuzzer, clang's sanitizers on
 # make bench - start-up, memory and the cost of a colour change, against a minimal Qt program
 # make package - build (Release) and make the .deb, tintora_<version>_<arch>.deb in build/
+# make windows - TINTORA for Windows in build-windows/, cross-built against a Qt for Windows that
+#                scripts/build-qt-windows.sh builds once per machine (about 40 minutes)
+# make package-windows - the portable zip and the installer, in build-windows/
+# make test-windows - the Windows build's tests under Wine, the installer's among them
 
 BUILD_DIR := build
 SANITIZE_DIR := build-sanitize
 FUZZ_DIR := build-fuzz
+WINDOWS_DIR := build-windows
 FUZZ_SECONDS := 25
 JOBS := 2
 
-.PHONY: run test bench package deps configure build build-sanitize build-fuzz fuzz
+.PHONY: run test bench package deps configure build build-sanitize build-fuzz fuzz windows \
+	package-windows test-windows deps-windows
 
 deps:
 	@scripts/install-deps.sh
+
+deps-windows:
+	@scripts/install-deps.sh --windows
 
 configure: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
@@ -61,3 +70,18 @@ bench: build
 
 package: build
 	cmake --build $(BUILD_DIR) --target package
+
+# The pictures become pixels through the tintora-pixels of the Linux build.
+windows: deps-windows configure
+	cmake --build $(BUILD_DIR) -j$(JOBS) --target tintora-pixels
+	qt=$$(JOBS=$(JOBS) scripts/build-qt-windows.sh) && \
+	cmake -S . -B $(WINDOWS_DIR) -DCMAKE_BUILD_TYPE=Release \
+		-DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake \
+		-DTINTORA_HOST_BUILD=$(CURDIR)/$(BUILD_DIR)
+	cmake --build $(WINDOWS_DIR) -j$(JOBS)
+
+package-windows: windows
+	packaging/windows/package.sh $(WINDOWS_DIR)
+
+test-windows: package-windows
+	scripts/with-x-session.sh ctest --test-dir $(WINDOWS_DIR) --output-on-failure

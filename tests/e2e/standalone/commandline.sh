@@ -18,7 +18,7 @@ for args in "--help" "-h"; do
     expect_eq "$STATUS" "0" "exit status of $args without a display"
     grep -q -- "--color <цвет>" "$OUT" || fail "$args does not describe --color"
     grep -q -- "--print" "$OUT" || fail "$args does not describe --print"
-    grep -q -- "TINTORA_PICKER=x11|portal|none" "$OUT" || fail "$args does not name TINTORA_PICKER"
+    grep -q -- "TINTORA_PICKER=x11|portal|windows|none" "$OUT" || fail "$args does not name TINTORA_PICKER"
     [ ! -s "$ERR" ] || fail "$args wrote to standard error: $(cat "$ERR")"
 done
 # The language: Russian where Russian or no language is set, English for any other; the parser's

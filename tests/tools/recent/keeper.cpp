@@ -8,9 +8,9 @@
 #include <QCoreApplication>
 #include <QLockFile>
 
+#include <chrono>
 #include <cstdio>
-
-#include <unistd.h>
+#include <thread>
 
 int main(int argc, char *argv[])
 {
@@ -26,7 +26,8 @@ int main(int argc, char *argv[])
             return 1;
         std::puts("held");
         std::fflush(stdout);
-        pause();
+        for (;;)
+            std::this_thread::sleep_for(std::chrono::hours(1));
     }
     RecentColours recent(arguments.at(1));
     for (const QString &code : arguments.mid(2)) {
