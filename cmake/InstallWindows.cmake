@@ -11,8 +11,9 @@ install(FILES ${QT6_INSTALL_PREFIX}/bin/Qt6Core.dll ${QT6_INSTALL_PREFIX}/bin/Qt
         DESTINATION .)
 install(FILES ${QT6_INSTALL_PREFIX}/plugins/platforms/qwindows.dll
         DESTINATION plugins/platforms)
-file(WRITE ${PROJECT_BINARY_DIR}/qt.conf "[Paths]\nPrefix = .\n")
-install(FILES ${PROJECT_BINARY_DIR}/qt.conf DESTINATION .)
+# Not beside the programs of the build tree, whose Qt is elsewhere.
+file(WRITE ${PROJECT_BINARY_DIR}/install/qt.conf "[Paths]\nPrefix = .\n")
+install(FILES ${PROJECT_BINARY_DIR}/install/qt.conf DESTINATION .)
 
 # The compiler's own run-time libraries.
 foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)

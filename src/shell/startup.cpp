@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QStyle>
 
 namespace Startup {
 
@@ -19,9 +20,11 @@ void setUp(QApplication &app)
     QApplication::setApplicationVersion(QString::fromLatin1(BuildSettings::version));
     QApplication::setOrganizationName(QStringLiteral("Ochrewick Studio"));
     QApplication::setDesktopFileName(QString::fromLatin1(BuildSettings::desktopId));
-    // Fusion on every system: the fields and sliders on the skin look the same everywhere,
-    // on Windows as on Linux.
+    // Fusion in its own colours on every system: the fields and sliders on the painted skin
+    // look the same everywhere, on Windows as on Linux, and a dark desktop theme puts no light
+    // text on the light skin.
     app.setStyle(new ToolTipTiming(new SpinEditTiming(QStringLiteral("Fusion"))));
+    QApplication::setPalette(QApplication::style()->standardPalette());
     Shell::installAccessibility();
     Skin::addBundledFonts();
 }

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -189,6 +190,9 @@ void RecentColoursTest::hugeFileIsReadToItsFirstCodes()
 // change puts a plain list in the link's place and leaves that file as it was.
 void RecentColoursTest::linkedListLeavesTheFileItPointsTo()
 {
+#ifdef Q_OS_WIN
+    QSKIP("A Windows shortcut is no link to read through");
+#endif
     const QString target = m_folder->filePath(QStringLiteral("notes"));
     const QByteArray notes("# colours for the site\nAAAAAA\nthe logo's orange:\nFF8000\n");
     writeFile(target, notes);
@@ -204,12 +208,20 @@ void RecentColoursTest::linkedListLeavesTheFileItPointsTo()
 
 void RecentColoursTest::folderFollowsXdgStateHome()
 {
+#ifdef Q_OS_WIN
+    // Windows has no XDG folders: the list is in the user's local application data.
+    qputenv("XDG_STATE_HOME", "/somewhere/state");
+    QCOMPARE(RecentColours::defaultFolder(),
+             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/tintora");
+    qunsetenv("XDG_STATE_HOME");
+#else
     qputenv("XDG_STATE_HOME", "/somewhere/state");
     QCOMPARE(RecentColours::defaultFolder(), "/somewhere/state/tintora");
     qputenv("XDG_STATE_HOME", "relative/is/ignored");
     QCOMPARE(RecentColours::defaultFolder(), QDir::homePath() + "/.local/state/tintora");
     qunsetenv("XDG_STATE_HOME");
     QCOMPARE(RecentColours::defaultFolder(), QDir::homePath() + "/.local/state/tintora");
+#endif
 }
 
 // A folder below a plain file can be made by nobody, root included.
@@ -274,6 +286,7 @@ void RecentColoursTest::lockHeldElsewhere()
     QVERIFY(lockFile.open(QIODevice::ReadOnly));
     QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-60),
                                  QFileDevice::FileModificationTime));
+    lockFile.close(); // Windows removes no file that is open
 
     RecentColours recent(m_folder->path());
     QCOMPARE(recent.keep({1, 1, 1}), keptAtOnce);
@@ -319,7 +332,7 @@ void RecentColoursTest::killedWhileKeepingLeavesAWholeList()
         const QList<QByteArray> said = keeper->readAllStandardOutput().split('\n');
         for (const QByteArray &line : said) {
             if (line.startsWith("kept "))
-                confirmed << QString::fromLatin1(line.mid(5));
+                confirmed << QString::fromLatin1(line.mid(5).trimmed()); // also "\r\n"
         }
         delete keeper;
 

@@ -17,15 +17,21 @@ INSTALLED=$("$(dirname "${BASH_SOURCE[0]}")/../../windows/installed.sh" --folder
 # Wine's session, and the clipboard with it, ends a few seconds after its last program; a
 # Windows session lasts as long as the person's. wineserver stays, and one idle program, as the
 # desktop's shell would.
-/usr/lib/wine/wineserver -p
-sleep 100000 | "$TINTORA_WINE" cmd.exe >/dev/null 2>&1 &
-WINE_SESSION=$!
+# None of them may hold the test's output open, which the test runner reads to its end. The idle
+# program reads a pipe that nothing writes to until the test ends.
+/usr/lib/wine/wineserver -p </dev/null >/dev/null 2>&1
+mkfifo "$DRIVER_WORK/idle"
+"$TINTORA_WINE" cmd.exe <"$DRIVER_WORK/idle" >/dev/null 2>&1 &
+exec {IDLE}>"$DRIVER_WORK/idle"
 end_wine_session() {
     stop_app
-    kill "$WINE_SESSION" 2>/dev/null || true
-    /usr/lib/wine/wineserver -k 2>/dev/null || true
+    exec {IDLE}>&-
+    /usr/lib/wine/wineserver -k </dev/null >/dev/null 2>&1 || true
 }
 trap end_wine_session EXIT
+
+# The About window's mail link goes, through Wine, to the desktop's mail program.
+cp "$FAKE_BIN/xdg-open" "$FAKE_BIN/xdg-email"
 
 # The program as the Start menu starts it, and as a console runs it: tintora.com.
 APP=$DRIVER_WORK/tintora
@@ -55,4 +61,11 @@ set_display_scale 1
 # Wine gives the window its icon from the program's own (the .exe's), in its own sizes.
 expect_program_window() {
     xprop -id "$WID" _NET_WM_ICON | grep -q 'Icon (' || fail "the main window has no icon"
+}
+
+# Windows has no modal state to tell the window manager: Qt disables the main window instead, so
+# the About window is known as the main window's own one only.
+expect_about_dialog() { # what
+    expect_eq "$(xprop -id "$ABOUT_WID" WM_TRANSIENT_FOR | grep -o '0x[0-9a-f]*')" \
+        "$(printf '0x%x' "$WID")" "$1: About window transient for the main window"
 }
