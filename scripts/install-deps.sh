@@ -52,8 +52,9 @@ if [ "${1:-}" = --windows ]; then
         # Qt for Windows, built from Debian's own source (scripts/build-qt-windows.sh), and
         # TINTORA against it: the MinGW-w64 cross compilers, with posix threads, and ninja
         g++-mingw-w64-x86-64-posix ninja-build
-        # the Windows build's tests, run under Wine, and its installer, made with NSIS
-        wine wine64 nsis
+        # the Windows build's tests, run under Wine in Russian (the locales' sources), and its
+        # installer, made with NSIS
+        wine wine64 locales nsis
     )
 fi
 

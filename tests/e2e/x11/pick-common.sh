@@ -23,7 +23,7 @@ finish_pick() {
     PICK_STATUS=0
     wait "$PICK_PID" || PICK_STATUS=$?
     PICK_PID=
-    PICKED=$(cat "$work/out")
+    PICKED=$(tr -d '\r' <"$work/out") # Windows ends the line with CR LF
 }
 
 # A click at x,y takes the pattern's pixel there (pattern_code_at, as the test places the pattern).
