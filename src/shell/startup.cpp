@@ -20,11 +20,14 @@ void setUp(QApplication &app)
     QApplication::setApplicationVersion(QString::fromLatin1(BuildSettings::version));
     QApplication::setOrganizationName(QStringLiteral("Ochrewick Studio"));
     QApplication::setDesktopFileName(QString::fromLatin1(BuildSettings::desktopId));
-    // Fusion in its own colours on every system: the fields and sliders on the painted skin
-    // look the same everywhere, on Windows as on Linux, and a dark desktop theme puts no light
-    // text on the light skin.
+#ifdef Q_OS_WIN
+    // Fusion in its own colours, as on Linux: the fields and sliders on the painted skin look
+    // there as they do here, not in Windows' style and system colours.
     app.setStyle(new ToolTipTiming(new SpinEditTiming(QStringLiteral("Fusion"))));
     QApplication::setPalette(QApplication::style()->standardPalette());
+#else
+    app.setStyle(new ToolTipTiming(new SpinEditTiming));
+#endif
     Shell::installAccessibility();
     Skin::addBundledFonts();
 }
