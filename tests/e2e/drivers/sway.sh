@@ -1,78 +1,14 @@
-# The Wayland driver of the end-to-end tests: the real program in a private headless sway
+# The sway driver of the end-to-end tests: the real program in a private headless sway
 # (sway-session.sh sets it up), driven as a person would with a virtual keyboard (wtype) and
-# the tests' virtual pointer (tests/tools/wayland), its clipboard read and offered with wl-clipboard,
-# its pixels read from grim's screenshots, and what it asked of the compositor read from its
-# Wayland log.
+# the tests' virtual pointer (tests/tools/wayland), its clipboard read and offered with
+# wl-clipboard, its pixels read from grim's screenshots, its windows from sway's tree, and what it
+# asked of the compositor read from its Wayland log (wayland.sh).
 #
 # Its verbs are those of drivers/x11.sh, under the same names; the scenarios in scenarios/ use
 # only those. Window points are in the program's own pixels, screen points in the layout's.
 source "$(dirname "${BASH_SOURCE[0]}")/sway-session.sh"
-
-SHOT="$WORK/home/shot.png"
-APP_PID=
-OTHER_PID=
-CLIPBOARD_PID=
-POINTER_DEVICE_PID=
-KEYBOARD_PID=
-X=0
-Y=0
-WIDTH=0
-HEIGHT=0
-SCALE=1
-MINIMISE_REQUESTS=0
-
-# On failure, shows what the program printed besides its Wayland log.
-stop_driver() { # exit-status
-    if [ "$1" -ne 0 ] && [ -f "$WORK/app.log" ]; then
-        echo "The program's messages:"
-        grep -v '^\[' "$WORK/app.log" | tail -n 40 || true
-    fi
-    stop_pointer
-    stop_keepers
-    local pid
-    for pid in $CLIPBOARD_PID $APP_PID $OTHER_PID $KEYBOARD_PID; do
-        kill "$pid" 2>/dev/null || true
-    done
-}
-
-# Starts the program with these arguments, logging its Wayland requests, and waits for its main
-# window; sets X, Y, WIDTH and HEIGHT. The keyboard and the pointer are there from then on. It is
-# started as a terminal or the desktop starts it: a shell starts background programs with SIGINT
-# ignored.
-start_app() { # [arguments]
-    [ -n "$KEYBOARD_PID" ] || start_keyboard
-    "${AS_USER[@]}" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
-        env --default-signal=INT "$WORK/tintora" "$@" 2>"$WORK/app.log" &
-    APP_PID=$!
-    MINIMISE_REQUESTS=0
-    wait_for_window '^TINTORA$' >/dev/null || fail "the main window did not appear"
-    read_position
-    [ -n "$POINTER_DEVICE_PID" ] || start_pointer
-}
-
-# Runs the program with these arguments to its end and prints what it wrote on standard output.
-run_app() { # [arguments]
-    as_user "$WORK/tintora" "$@"
-}
-
-# Whether the program asked for this in its Wayland log, e.g. 'xdg_toplevel@[0-9]*\.move('.
-requested() { # pattern
-    grep -q -- "-> $1" "$WORK/app.log"
-}
-
-# How often it asked for it.
-requests() { # pattern
-    grep -c -- "-> $1" "$WORK/app.log" || true
-}
-
-# Waits up to 5 s for it to ask for it more often than so many times.
-wait_for_request() { # pattern times
-    for _ in $(seq 50); do
-        [ "$(requests "$1")" -gt "$2" ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/wayland.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/datacontrol.sh"
 
 # "x y width height" of the first window whose title matches, in layout pixels.
 window_geometry() { # title-pattern
@@ -89,39 +25,11 @@ focused_window_title() {
     as_user swaymsg -t get_tree | jq -r 'first(.. | objects | select(.shell? and .focused)).name'
 }
 
-# Prints the geometry of the window whose title matches, after waiting up to 10 s for it.
-wait_for_window() { # title-pattern
-    local geometry
-    for _ in $(seq 100); do
-        geometry=$(window_geometry "$1")
-        if [ -n "$geometry" ]; then
-            sleep 0.3
-            echo "$geometry"
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
-
-read_position() {
-    read -r X Y WIDTH HEIGHT <<<"$(window_geometry '^TINTORA$')"
-}
-
 # The output's scale: windows keep their size in layout pixels and draw with more pixels.
 set_display_scale() { # scale
     stop_pointer
     as_user swaymsg output HEADLESS-1 scale "$1" >/dev/null
     SCALE=$1
-}
-
-# The window's size in layout pixels, and that of what it draws at SCALE.
-expect_window_size() { # width height what
-    expect_eq "${WIDTH}x$HEIGHT" "$1x$2" "$3, in layout pixels"
-    local width=$(($1 * SCALE)) height=$(($2 * SCALE))
-    requested "wl_shm_pool@[0-9]*\.create_buffer(new id wl_buffer@[0-9]*, [0-9]*, $width, $height," ||
-        fail "$3: no $width x $height buffer was drawn"
-    echo "ok: $3: a $width x $height buffer was drawn"
 }
 
 # One window, named as the program and its desktop entry.
@@ -143,72 +51,6 @@ start_pointer() {
     POINTER_DEVICE_PID=$POINTER_PID
     POINTER_IN=${POINTER[1]}
     POINTER_OUT=${POINTER[0]}
-}
-
-stop_pointer() {
-    [ -n "$POINTER_DEVICE_PID" ] || return 0
-    { exec {POINTER_IN}>&-; } 2>/dev/null || true
-    wait "$POINTER_DEVICE_PID" 2>/dev/null || true
-    POINTER_DEVICE_PID=
-}
-
-pointer() { # command
-    local reply=
-    { echo "$*" >&"$POINTER_IN" && read -r -t 10 reply <&"$POINTER_OUT"; } 2>/dev/null || true
-    [ "$reply" = ok ] || fail "the virtual pointer did not do '$*': $(cat "$WORK/pointer.log")"
-}
-
-point_at_screen() { # x y
-    pointer move "$1" "$2"
-    sleep 0.05
-}
-
-point_at() { # x y
-    point_at_screen $((X + $1)) $((Y + $2))
-}
-
-press() { # [button]
-    pointer press "${1:-left}"
-    sleep 0.1
-}
-
-release() { # [button]
-    pointer release "${1:-left}"
-    sleep 0.2
-}
-
-move_by() { # dx dy
-    pointer by "$1" "$2"
-    sleep 0.1
-}
-
-click_at_screen() { # x y [button]
-    point_at_screen "$1" "$2"
-    pointer press "${3:-left}"
-    pointer release "${3:-left}"
-    sleep 0.1
-}
-
-click_at() { # x y [button]
-    click_at_screen $((X + $1)) $((Y + $2)) "${3:-}"
-}
-
-# Drags from a point of the layout by dx,dy. The program hands the drag to the compositor on
-# the first motion, a single pixel, whichever the button, and the compositor moves the window
-# from there on.
-drag_from() { # x y dx dy [button]
-    local moves button=${5:-left}
-    moves=$(requests 'xdg_toplevel@[0-9]*\.move(')
-    pointer move "$1" "$2"
-    pointer press "$button"
-    pointer by 1 1
-    wait_for_request 'xdg_toplevel@[0-9]*\.move(' "$moves" || fail "no move was asked for"
-    sleep 0.1
-    pointer by $(($3 - 1)) $(($4 - 1))
-    sleep 0.2
-    pointer release "$button"
-    sleep 0.3
-    DRAG_HANDED_OVER=1
 }
 
 # A virtual keyboard that stays, typing nothing, so that the seat always has one: wtype makes a
@@ -248,73 +90,12 @@ key() { # keys...
     keyboard "${args[@]}"
 }
 
-clipboard() {
-    as_user timeout 5 wl-paste --no-newline 2>/dev/null || true
-}
-
-clear_clipboard() {
-    if [ -n "$CLIPBOARD_PID" ]; then
-        kill "$CLIPBOARD_PID" 2>/dev/null || true
-        wait "$CLIPBOARD_PID" 2>/dev/null || true
-        CLIPBOARD_PID=
-    fi
-    as_user wl-copy --clear
-}
-
-# Offers a text on the clipboard, as another program would, until the next offer or copy.
-offer_clipboard() { # text
-    clear_clipboard
-    "${AS_USER[@]}" wl-copy --foreground "$1" &
-    CLIPBOARD_PID=$!
-    for _ in $(seq 50); do
-        [ "$(clipboard)" = "$1" ] && return 0
-        sleep 0.1
-    done
-    fail "the clipboard did not take '$1'"
-}
-
-# What the clipboard's text is offered as, on one line: its forms alone, as Wayland has no
-# targets of the selection's own (SELECTION_TARGETS).
-SELECTION_TARGETS=
-clipboard_types() {
-    as_user timeout 5 wl-paste --list-types | paste -s -d ' '
-}
-
-# Pastes the clipboard's text in one of its forms.
-paste_as() { # type
-    as_user timeout 5 wl-paste --no-newline --type "$1"
-}
-
-# The clipboard keepers (tintora-clipboard) serving this test's compositor, one id a line.
-keepers() {
-    local pid
-    for pid in $(pgrep -f '/tintora-clipboard wayland '); do
-        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null |
-            grep -qx "XDG_RUNTIME_DIR=$WORK/runtime" && echo "$pid"
-    done
-    true
-}
-
 # Takes a screenshot of the main window into SHOT, at the output's scale.
 snapshot() {
     as_user grim -g "$X,$Y ${WIDTH}x$HEIGHT" "$SHOT"
 }
 
-pixel_at() { # x y
-    snapshot
-    shot_pixel "$1" "$2"
-}
-
-# Checks that the program asked to minimise its windows, 1 (the main window) or 2 (with the
-# About window), since it started or was last checked. sway leaves them as they are.
-expect_minimised() { # windows what
-    wait_for_request 'xdg_toplevel@[0-9]*\.set_minimized()' $((MINIMISE_REQUESTS + $1 - 1)) ||
-        fail "$2: the program did not ask to minimise $1 window(s)"
-    MINIMISE_REQUESTS=$(requests 'xdg_toplevel@[0-9]*\.set_minimized()')
-    echo "ok: $2: the program asked the compositor to minimise $1 window(s)"
-}
-
-# Nothing was minimised, so nothing needs to come back.
+# sway leaves minimised windows as they are, so nothing needs to come back.
 restore_window() {
     true
 }
@@ -322,62 +103,6 @@ restore_window() {
 # Closes the focused window as the desktop does, by sway's kill.
 close_by_desktop() {
     as_user swaymsg kill >/dev/null
-}
-
-# How many of the program's menus are open, submenus included: popups it made and has not
-# destroyed.
-open_menus() {
-    echo $(($(requests 'xdg_surface@[0-9]*\.get_popup(') - $(requests 'xdg_popup@[0-9]*\.destroy(')))
-}
-
-# Waits for the About window; sets ABOUT_X and ABOUT_Y.
-wait_for_about() {
-    local geometry
-    geometry=$(wait_for_window '^About') || fail "the About window did not appear"
-    read -r ABOUT_X ABOUT_Y _ <<<"$geometry"
-}
-
-about_shown() {
-    [ -n "$(window_geometry '^About')" ]
-}
-
-# The About window is a dialog of the main window, and the active window.
-expect_about_dialog() { # what
-    expect_eq "$(focused_window_title)" "About — TINTORA" "$1: active window"
-    requested 'xdg_toplevel@[0-9]*\.set_parent(xdg_toplevel@' ||
-        fail "$1: the About window was not made a dialog of the main window"
-    echo "ok: $1: the About window is a dialog of the main window"
-}
-
-# Picking goes to the desktop portal, whose picker is the compositor's; the test backend
-# answers in its place, on a session bus of the driver's own that programs started from now on
-# use.
-prepare_picking() {
-    start_portal_session "${TINTORA_PORTAL_BACKEND:?}"
-    PICK=("$WORK/tintora" --pick --print)
-}
-
-# What the next pick takes: a six-digit code, or "cancel".
-will_pick() { # code|cancel
-    if [ "$1" = cancel ]; then
-        answer cancel
-    else
-        answer colour "$(channel "${1:0:2}")" "$(channel "${1:2:2}")" "$(channel "${1:4:2}")"
-    fi
-}
-
-channel() { # two hexadecimal digits: as a fraction of 1
-    awk -v v=$((16#$1)) 'BEGIN { printf "%.6f", v / 255 }'
-}
-
-# The compositor's picker needs no gesture here: the backend has answered.
-complete_pick() {
-    true
-}
-
-# Picks once from the command line with --pick --print; sets STATUS, PICKED and ERRORS.
-pick_from_command_line() {
-    pick QT_QPA_PLATFORM=wayland
 }
 
 # Starts another program, from a copy the test user can run, and waits for its window, whose
@@ -399,28 +124,4 @@ start_other() { # title-pattern program [arguments]
 other_title() {
     as_user swaymsg -t get_tree | jq -r --arg title "$OTHER_PATTERN" \
         'first(.. | objects | select(.shell? and (.name // "" | test($title)))).name'
-}
-
-# Ends the other program and waits for its window to go.
-stop_other() {
-    kill "$OTHER_PID" 2>/dev/null || true
-    wait "$OTHER_PID" 2>/dev/null || true
-    OTHER_PID=
-    for _ in $(seq 50); do
-        [ -n "$(window_geometry "$OTHER_PATTERN")" ] || return 0
-        sleep 0.1
-    done
-    fail "the other program's window did not go"
-}
-
-# Checks the action the program gave the last drop from the other program, "copy" or "ignore":
-# a drop it takes it finishes. GTK names Copy as the action on Wayland even for one refused, so
-# the other program's title tells nothing here.
-expect_drop() { # copy|ignore what
-    local finished
-    finished=$(($(requests 'wl_data_offer@[0-9]*\.finish(') - DROPS_BEFORE))
-    case $1 in
-    copy) expect_eq "$finished" "1" "$2: drops finished" ;;
-    ignore) expect_eq "$finished" "0" "$2: drops finished" ;;
-    esac
 }
