@@ -59,11 +59,11 @@ run: configure
 
 test: build build-sanitize
 	$(MAKE) fuzz
-	scripts/with-x-session.sh ctest --test-dir $(BUILD_DIR) --output-on-failure
+	scripts/with-x-session.sh ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-		scripts/with-x-session.sh ctest --test-dir $(SANITIZE_DIR) --output-on-failure
+		scripts/with-x-session.sh ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j$(JOBS)
 
 bench: build
 	bench/run.sh $(BUILD_DIR)

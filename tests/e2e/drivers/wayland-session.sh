@@ -47,9 +47,10 @@ BUS_PID=
 
 AS_USER=()
 if [ "$(id -u)" -eq 0 ]; then
-    id "$TEST_USER" >/dev/null 2>&1 ||
+    # Tests running side by side may both be the first: one makes the user, under a lock.
+    flock /tmp/tintora-test-user.lock sh -c "id $TEST_USER >/dev/null 2>&1 ||
         useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin \
-            "$TEST_USER" || id "$TEST_USER" >/dev/null
+            $TEST_USER"
     chown "$TEST_USER:" "$WORK/home" "$WORK/runtime" "$WORK/state"
     AS_USER=(setpriv --reuid="$TEST_USER" --regid="$TEST_USER" --init-groups --)
 fi
