@@ -59,11 +59,16 @@ AS_USER+=(env -u DISPLAY -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS -u XDG_C
     XDG_STATE_HOME="$WORK/state" XCURSOR_PATH="$WORK/icons" XCURSOR_THEME=blank XCURSOR_SIZE=24)
 
 # The sanitizer build names its leak suppressions by a path the test user may not read; a copy
-# takes those of Qt's Wayland platform too.
+# takes those of Qt's Wayland platform too. Mesa's driver, which Qt's Wayland platform loads
+# through EGL, is unloaded before the leak check, and what it still held would look lost with
+# no stack to tell where from: the program keeps it loaded (SANITIZER_ENV, its environment).
+SANITIZER_ENV=()
 if [[ "${LSAN_OPTIONS:-}" =~ suppressions=([^:]*) ]]; then
     cat "${BASH_REMATCH[1]}" "$(dirname "${BASH_SOURCE[0]}")/../../tools/wayland/lsan.supp" \
         >"$WORK/lsan.supp"
     export LSAN_OPTIONS=${LSAN_OPTIONS/"${BASH_REMATCH[1]}"/$WORK/lsan.supp}
+    SANITIZER_ENV=(LD_PRELOAD="/usr/lib/$(gcc -dumpmachine)/dri/swrast_dri.so"
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
 fi
 
 as_user() {

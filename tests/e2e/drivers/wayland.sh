@@ -43,7 +43,7 @@ stop_driver() { # exit-status
 # ignored.
 start_app() { # [arguments]
     [ -n "$KEYBOARD_PID" ] || start_keyboard
-    "${AS_USER[@]}" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
+    "${AS_USER[@]}" "${SANITIZER_ENV[@]}" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
         env --default-signal=INT "$WORK/tintora" "$@" 2>"$WORK/app.log" &
     APP_PID=$!
     MINIMISE_REQUESTS=0
@@ -54,7 +54,7 @@ start_app() { # [arguments]
 
 # Runs the program with these arguments to its end and prints what it wrote on standard output.
 run_app() { # [arguments]
-    as_user "$WORK/tintora" "$@"
+    as_user "${SANITIZER_ENV[@]}" "$WORK/tintora" "$@"
 }
 
 # Whether the program asked for this in its Wayland log, e.g. 'xdg_toplevel@[0-9]*\.move('.
@@ -247,7 +247,7 @@ complete_pick() {
 
 # Picks once from the command line with --pick --print; sets STATUS, PICKED and ERRORS.
 pick_from_command_line() {
-    pick QT_QPA_PLATFORM=wayland
+    pick "${SANITIZER_ENV[@]}" QT_QPA_PLATFORM=wayland
 }
 
 # Ends the other program and waits for its window to go.
