@@ -8,7 +8,7 @@
 # first window whose title matches, in layout pixels), start_pointer (sets POINTER_DEVICE_PID,
 # POINTER_IN and POINTER_OUT), start_keyboard, key, type_text, the clipboard, snapshot,
 # set_display_scale, expect_program_window, restore_window, close_by_desktop, focused_window_title
-# and start_other.
+# and start_other; place_main_window, where it has one, moves the main window once it appears.
 
 SHOT="$WORK/home/shot.png"
 APP_PID=
@@ -48,6 +48,7 @@ start_app() { # [arguments]
     APP_PID=$!
     MINIMISE_REQUESTS=0
     wait_for_window '^TINTORA$' >/dev/null || fail "the main window did not appear"
+    ! declare -F place_main_window >/dev/null || place_main_window
     read_position
     [ -n "$POINTER_DEVICE_PID" ] || start_pointer
 }

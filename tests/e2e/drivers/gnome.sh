@@ -1,0 +1,200 @@
+# The GNOME driver of the end-to-end tests: the real program in a private headless GNOME Shell
+# (gnome-session.sh sets it up), driven as a person would with the shell's own virtual pointer
+# and keyboard, its windows, clipboard and pixels read from the shell, all through the tests'
+# shell extension (tests/tools/gnome), and what it asked of the compositor read from its Wayland
+# log (wayland.sh).
+#
+# Its verbs are those of drivers/x11.sh, under the same names; the scenarios in scenarios/ use
+# only those. Window points are in the program's own pixels, screen points in the layout's.
+source "$(dirname "${BASH_SOURCE[0]}")/gnome-session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/wayland.sh"
+
+# The shell's windows as JSON objects, one a line: title, appId, pid, x, y, width, height,
+# focused, minimized.
+shell_windows() {
+    shell_eval 'global.tintoraTest.windows()' | jq -c '.[]'
+}
+
+# "x y width height" of the first window whose title matches, in layout pixels.
+window_geometry() { # title-pattern
+    shell_windows | jq -r --arg title "$1" \
+        'select(.title | test($title)) | "\(.x) \(.y) \(.width) \(.height)"' | head -n 1
+}
+
+window_count() { # jq condition on a window, e.g. '.appId == "x"'
+    shell_windows | jq -s "map(select($1)) | length"
+}
+
+focused_window_title() {
+    shell_windows | jq -r 'select(.focused) | .title' | head -n 1
+}
+
+# The monitor's scale, as its settings set it: windows keep their size in layout pixels and
+# draw with more pixels.
+set_display_scale() { # scale
+    stop_pointer
+    as_user "$WORK/shellinput.py" scale "$1"
+    SCALE=$1
+}
+
+# One window, named as the program and its desktop entry.
+expect_program_window() {
+    expect_eq "$(window_count "true")" "1" "windows"
+    expect_eq "$(window_count ".title == \"TINTORA\" and .appId == \"$TINTORA_APP_ID\"")" "1" \
+        "windows titled TINTORA with the app id $TINTORA_APP_ID"
+}
+
+# The shell holds a window back at the screen's edges as it is dragged there: the main window
+# starts where the scenarios' drags reach none, towards the middle of the screen.
+place_main_window() {
+    local place
+    place=$(shell_eval 'global.tintoraTest.screenSize()' | jq -r '"\(.[0] * 7 / 16 | floor) \(.[1] / 4 | floor)"')
+    shell_eval "global.tintoraTest.moveWindows($APP_PID, ${place/ /, })" >/dev/null
+    for _ in $(seq 30); do
+        [ "$(window_geometry '^TINTORA$' | cut -d ' ' -f 1,2)" = "$place" ] && return 0
+        sleep 0.1
+    done
+    fail "the main window did not move to $place"
+}
+
+# The shell ends a window's move on the release of the left or the middle button only, so the
+# program hands it no drag with the right button, and such a drag moves nothing.
+desktop_moves_with() { # button
+    [ "$1" != right ]
+}
+
+# Starts the virtual pointer; its absolute positions are in the layout's pixels.
+start_pointer() {
+    coproc POINTER { exec "${AS_USER[@]}" "$WORK/shellinput.py" pointer 2>>"$WORK/pointer.log"; }
+    # Kept apart: bash forgets a coprocess's variables when it ends.
+    POINTER_DEVICE_PID=$POINTER_PID
+    POINTER_IN=${POINTER[1]}
+    POINTER_OUT=${POINTER[0]}
+}
+
+# The shell's virtual keyboard lives as long as the shell, but the first key after its making
+# is lost: a lone Shift goes first.
+start_keyboard() {
+    key Shift_L
+}
+
+# Presses keys, each a key name or a combination such as ctrl+c, by their X key names.
+key() { # keys...
+    as_user "$WORK/shellinput.py" keys "$@"
+    sleep 0.1
+}
+
+type_text() { # text
+    as_user "$WORK/shellinput.py" type "$1"
+    sleep 0.1
+}
+
+# Waits up to 5 s for the shell's read of the clipboard (global.tintoraTest.read) and prints it.
+clipboard_read() { # [type]
+    local text
+    shell_eval "global.tintoraTest.read(${1:+\"$1\"})" >/dev/null || return 0
+    for _ in $(seq 50); do
+        text=$(shell_eval 'global.tintoraTest.readResult()')
+        if [ -n "$text" ] && [ "$text" != null ]; then
+            jq -j . <<<"$text"
+            return 0
+        fi
+        sleep 0.1
+    done
+}
+
+clipboard() {
+    clipboard_read
+}
+
+clear_clipboard() {
+    shell_eval 'global.tintoraTest.clear()' >/dev/null
+}
+
+# Offers a text on the clipboard, as another program would (the shell holds it), until the next
+# offer or copy.
+offer_clipboard() { # text
+    shell_eval "global.tintoraTest.offer($(jq -n --arg text "$1" '$text'))" >/dev/null
+    for _ in $(seq 50); do
+        [ "$(clipboard)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "the clipboard did not take '$1'"
+}
+
+# What the clipboard's text is offered as, on one line: its forms alone, as Wayland has no
+# targets of the selection's own (SELECTION_TARGETS).
+SELECTION_TARGETS=
+clipboard_types() {
+    shell_eval 'global.tintoraTest.clipboardTypes()' | jq -r 'join(" ")'
+}
+
+# Pastes the clipboard's text in one of its forms.
+paste_as() { # type
+    clipboard_read "$1"
+}
+
+# The shell offers no data-control protocol, so tintora-clipboard cannot keep a copy there;
+# the shell keeps the clipboard's text itself once its owner ends.
+desktop_keeps_copies() {
+    false
+}
+
+# Checks that the copy (text) is still there after the program ended, kept by the shell in the
+# one form it keeps, with no keeper serving it, and that the keeper the program started said why
+# it could not.
+expect_copy_kept_by_desktop() { # text what
+    grep -q '^tintora-clipboard: the compositor lets no program keep the clipboard' \
+        "$WORK/app.log" || fail "$2: the keeper did not say why it could not keep the copy"
+    echo "ok: $2: the keeper said why it could not keep the copy"
+    expect_eq "$(clipboard)" "$1" "$2: pasted"
+    expect_eq "$(clipboard_types)" "text/plain;charset=utf-8" "$2: the kept copy's forms"
+    expect_eq "$(wait_for_keepers 0)" "" "$2: keepers"
+}
+
+# Takes a screenshot of the main window into SHOT, at the monitor's scale, through the shell's
+# own screenshot service.
+snapshot() {
+    rm -f "$SHOT"
+    as_user dbus-send --session --print-reply --dest=org.gnome.Shell.Screenshot \
+        /org/gnome/Shell/Screenshot org.gnome.Shell.Screenshot.ScreenshotArea \
+        "int32:$X" "int32:$Y" "int32:$WIDTH" "int32:$HEIGHT" boolean:false "string:$SHOT" \
+        >/dev/null || fail "the shell took no screenshot"
+}
+
+# Gives the program's windows back from the minimised, as a click on its icon would, with the
+# pointer coming back from a corner of the screen, clear of them: the shell gives the pointer's
+# first motion after that to no window.
+restore_window() {
+    point_at_screen 1590 1190
+    shell_eval "global.tintoraTest.restore($APP_PID)" >/dev/null
+    sleep 0.3
+    point_at_screen 1500 1100
+    sleep 0.2
+}
+
+# Closes the focused window as the desktop does, by the shell's close.
+close_by_desktop() {
+    shell_eval 'global.tintoraTest.closeFocused()' >/dev/null
+}
+
+# Starts another program, from a copy the test user can run, and waits for its window, whose
+# title matches; it is moved to 40,40, clear of the main window. Sets OTHER_X, OTHER_Y,
+# OTHER_WIDTH and OTHER_HEIGHT, in layout pixels.
+start_other() { # title-pattern program [arguments]
+    OTHER_PATTERN=$1
+    install -m 755 "$2" "$WORK/${2##*/}"
+    "${AS_USER[@]}" QT_QPA_PLATFORM=wayland GDK_BACKEND=wayland "$WORK/${2##*/}" "${@:3}" \
+        >/dev/null 2>>"$WORK/other.log" &
+    OTHER_PID=$!
+    wait_for_window "$OTHER_PATTERN" >/dev/null || fail "the other program's window did not appear"
+    shell_eval "global.tintoraTest.moveWindows($OTHER_PID, 40, 40)" >/dev/null
+    sleep 0.3
+    read -r OTHER_X OTHER_Y OTHER_WIDTH OTHER_HEIGHT <<<"$(window_geometry "$OTHER_PATTERN")"
+    DROPS_BEFORE=$(requests 'wl_data_offer@[0-9]*\.finish(')
+}
+
+other_title() {
+    shell_windows | jq -r --arg title "$OTHER_PATTERN" 'select(.title | test($title)) | .title' |
+        head -n 1
+}
