@@ -18,8 +18,9 @@ install -m 755 "$GNOME_TOOLS/shellinput.py" "$WORK/shellinput.py"
 EXTENSION="$WORK/home/.local/share/gnome-shell/extensions/tintora-test@tintora"
 mkdir -p "$EXTENSION" "$WORK/home/.config/glib-2.0/settings"
 cp "$GNOME_TOOLS"/extension/* "$EXTENSION/"
-# No hot corner to open the overview, no animations to wait for, the clear pointer, and windows
-# placed in layout pixels whatever the scale.
+# No hot corner to open the overview, no animations to wait for, the clear pointer, no
+# notification over the windows (the shell tells that the screen cannot lock), and windows placed
+# in layout pixels whatever the scale.
 cat >"$WORK/home/.config/glib-2.0/settings/keyfile" <<SETTINGS
 [org/gnome/shell]
 enabled-extensions=['tintora-test@tintora']
@@ -28,6 +29,8 @@ enable-hot-corners=false
 enable-animations=false
 cursor-theme='blank'
 cursor-size=24
+[org/gnome/desktop/notifications]
+show-banners=false
 [org/gnome/mutter]
 experimental-features=['scale-monitor-framebuffer']
 SETTINGS

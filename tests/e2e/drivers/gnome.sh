@@ -162,15 +162,15 @@ snapshot() {
         >/dev/null || fail "the shell took no screenshot"
 }
 
-# Gives the program's windows back from the minimised, as a click on its icon would, with the
-# pointer coming back from a corner of the screen, clear of them: the shell gives the pointer's
-# first motion after that to no window.
+# Gives the program's windows back from the minimised, as a click on its icon would, and waits
+# for the shell to find them under the pointer: a click before that reaches none of them.
 restore_window() {
-    point_at_screen 1590 1190
     shell_eval "global.tintoraTest.restore($APP_PID)" >/dev/null
-    sleep 0.3
-    point_at_screen 1500 1100
-    sleep 0.2
+    for _ in $(seq 50); do
+        [ "$(shell_eval "global.tintoraTest.pickable($APP_PID)")" = true ] && return 0
+        sleep 0.1
+    done
+    fail "the program's windows did not come back"
 }
 
 # Closes the focused window as the desktop does, by the shell's close.
