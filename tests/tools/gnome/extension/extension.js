@@ -78,6 +78,21 @@ class Helper {
         windows.at(-1)?.activate(global.get_current_time());
     }
 
+    // Whether the shell's colour picker (the portal's PickColor) waits for a click.
+    picking() {
+        return global.stage.get_grab_actor()?.constructor.name === 'PickPixel';
+    }
+
+    // Whether the pointer, at the middle of each window of a process, would be over that window.
+    pickable(pid) {
+        return global.get_window_actors().filter(a => a.meta_window.get_pid() === pid).every(a => {
+            const rect = a.meta_window.get_frame_rect();
+            const x = rect.x + rect.width / 2, y = rect.y + rect.height / 2;
+            const actor = global.stage.get_actor_at_pos(Clutter.PickMode.REACTIVE, x, y);
+            return actor !== null && a.contains(actor);
+        });
+    }
+
     // Moves the windows of a process, their frames' top left corner to x, y.
     moveWindows(pid, x, y) {
         for (const w of this._windowsOf(pid))
