@@ -54,14 +54,17 @@ shell_eval() { # code
 }
 
 # Starts the shell on one 1600 x 1200 virtual monitor (mutter's smallest logical screen still
-# allows scale 2 there) without Xwayland, and waits for the tests' extension to answer and for
-# the overview the shell starts in to be gone.
+# allows scale 2 there), without Xwayland unless the test sets XWAYLAND=1, and waits for the
+# tests' extension to answer and for the overview the shell starts in to be gone. With Xwayland,
+# the test user's programs get its DISPLAY and XAUTHORITY.
 start_gnome_shell() {
     start_session_bus
     "${AS_USER[@]}" dbus-daemon --nofork --config-file="$WORK/session.conf" \
         --address="unix:path=$WORK/runtime/system-bus" >"$WORK/system-bus.log" 2>&1 &
     SESSION_PIDS+=($!)
-    "${AS_USER[@]}" gnome-shell --headless --wayland --no-x11 --virtual-monitor 1600x1200 \
+    local x11=(--no-x11)
+    [ "${XWAYLAND:-}" != 1 ] || x11=()
+    "${AS_USER[@]}" gnome-shell --headless --wayland "${x11[@]}" --virtual-monitor 1600x1200 \
         >"$WORK/gnome-shell.log" 2>&1 &
     SESSION_PIDS+=($!)
     local ready=
@@ -79,6 +82,13 @@ start_gnome_shell() {
         exit 77
     fi
     use_wayland_socket
+    [ "${XWAYLAND:-}" = 1 ] || return 0
+    local variable value
+    for variable in DISPLAY XAUTHORITY; do
+        value=$(shell_eval "imports.gi.GLib.getenv('$variable')" | jq -r .)
+        [ "$value" != null ] || fail "the shell has no $variable for Xwayland"
+        AS_USER+=("$variable=$value")
+    done
 }
 
 start_gnome_shell

@@ -198,3 +198,40 @@ other_title() {
     shell_windows | jq -r --arg title "$OTHER_PATTERN" 'select(.title | test($title)) | .title' |
         head -n 1
 }
+
+# Starts the program with these arguments as an X11 client, through Xwayland (where the test set
+# XWAYLAND=1), and waits for its main window; sets X, Y, WIDTH and HEIGHT.
+start_x11_app() { # [arguments]
+    start_keyboard
+    "${AS_USER[@]}" QT_QPA_PLATFORM=xcb env --default-signal=INT "$WORK/tintora" "$@" \
+        2>"$WORK/app.log" &
+    APP_PID=$!
+    wait_for_window '^TINTORA$' >/dev/null || fail "the main window did not appear"
+    read_position
+    [ -n "$POINTER_DEVICE_PID" ] || start_pointer
+}
+
+# Puts the desktop portal on the session bus with GNOME's own backend (xdg-desktop-portal-gnome),
+# whose picker is the shell's; skips the test where the backend is missing.
+start_gnome_portal() {
+    local backend=/usr/libexec/xdg-desktop-portal-gnome
+    if [ ! -x "$backend" ]; then
+        echo "SKIP: needs xdg-desktop-portal-gnome"
+        exit 77
+    fi
+    "${AS_USER[@]}" "$backend" >"$WORK/portal-gnome.log" 2>&1 &
+    SESSION_PIDS+=($!)
+    wait_for_owner org.freedesktop.impl.portal.desktop.gnome
+    "${AS_USER[@]}" "$PORTAL" >"$WORK/portal.log" 2>&1 &
+    SESSION_PIDS+=($!)
+    wait_for_owner org.freedesktop.portal.Desktop
+}
+
+# Waits up to 10 s for the shell's colour picker to wait for a click.
+wait_for_picker() {
+    for _ in $(seq 100); do
+        [ "$(shell_eval 'global.tintoraTest.picking()')" = true ] && return 0
+        sleep 0.1
+    done
+    fail "the shell's colour picker did not start"
+}

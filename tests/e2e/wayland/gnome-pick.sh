@@ -1,36 +1,27 @@
 #!/usr/bin/env bash
 # Under GNOME, picking through the desktop's own portal backend (xdg-desktop-portal-gnome), whose
 # picker is the shell's: the colour under a click, taken once from the command line and once with
-# Ctrl+P in the window.
+# Ctrl+P in the window. Run with xcb, the program is an X11 client through Xwayland, which shows
+# it none of the screen but its own windows: it picks through the portal all the same, and places
+# its window itself, in the middle of the screen.
+# Usage: gnome-pick.sh wayland|xcb
+PLATFORM=$1
+[ "$PLATFORM" = wayland ] || XWAYLAND=1
 source "$(dirname "$0")/../drivers/gnome.sh"
 
-BACKEND=/usr/libexec/xdg-desktop-portal-gnome
-if [ ! -x "$BACKEND" ]; then
-    echo "SKIP: needs xdg-desktop-portal-gnome"
-    exit 77
+start_gnome_portal
+if [ "$PLATFORM" = wayland ]; then
+    start_app --color 1e90ff
+else
+    start_x11_app --color 1e90ff
+    read -r screen_width screen_height < <(shell_eval 'global.tintoraTest.screenSize()' |
+        jq -r '"\(.[0]) \(.[1])"')
+    expect_eq "$X,$Y" "$(((screen_width - WIDTH) / 2)),$(((screen_height - HEIGHT) / 2))" \
+        "the X11 window's place"
 fi
 
-# GNOME's portal backend, and the portal service choosing it as the desktop GNOME's own.
-"${AS_USER[@]}" "$BACKEND" >"$WORK/portal-gnome.log" 2>&1 &
-SESSION_PIDS+=($!)
-wait_for_owner org.freedesktop.impl.portal.desktop.gnome
-"${AS_USER[@]}" "$PORTAL" >"$WORK/portal.log" 2>&1 &
-SESSION_PIDS+=($!)
-wait_for_owner org.freedesktop.portal.Desktop
-
-# Waits up to 10 s for the shell's picker to wait for a click.
-wait_for_picker() {
-    for _ in $(seq 100); do
-        [ "$(shell_eval 'global.tintoraTest.picking()')" = true ] && return 0
-        sleep 0.1
-    done
-    fail "the shell's colour picker did not start"
-}
-
-start_app --color 1e90ff
-
 # From the command line: a click on the swatch.
-"${AS_USER[@]}" QT_QPA_PLATFORM=wayland timeout 20 "$WORK/tintora" --pick --print \
+"${AS_USER[@]}" QT_QPA_PLATFORM="$PLATFORM" timeout 20 "$WORK/tintora" --pick --print \
     >"$WORK/picked" 2>"$WORK/pick-errors" &
 pick=$!
 wait_for_picker
