@@ -9,8 +9,8 @@
 source "$(dirname "${BASH_SOURCE[0]}")/gnome-session.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/wayland.sh"
 
-# The shell's windows as JSON objects, one a line: title, appId, pid, x, y, width, height,
-# focused, minimized.
+# The shell's windows as JSON objects, one a line: name (the title), app_id, pid, x, y, width,
+# height, focused, minimized.
 shell_windows() {
     shell_eval 'global.tintoraTest.windows()' | jq -c '.[]'
 }
@@ -18,15 +18,15 @@ shell_windows() {
 # "x y width height" of the first window whose title matches, in layout pixels.
 window_geometry() { # title-pattern
     shell_windows | jq -r --arg title "$1" \
-        'select(.title | test($title)) | "\(.x) \(.y) \(.width) \(.height)"' | head -n 1
+        'select(.name | test($title)) | "\(.x) \(.y) \(.width) \(.height)"' | head -n 1
 }
 
-window_count() { # jq condition on a window, e.g. '.appId == "x"'
+window_count() { # jq condition on a window, e.g. '.app_id == "x"'
     shell_windows | jq -s "map(select($1)) | length"
 }
 
 focused_window_title() {
-    shell_windows | jq -r 'select(.focused) | .title' | head -n 1
+    shell_windows | jq -r 'select(.focused) | .name' | head -n 1
 }
 
 # The monitor's scale, as its settings set it: windows keep their size in layout pixels and
@@ -35,13 +35,6 @@ set_display_scale() { # scale
     stop_pointer
     as_user "$WORK/shellinput.py" scale "$1"
     SCALE=$1
-}
-
-# One window, named as the program and its desktop entry.
-expect_program_window() {
-    expect_eq "$(window_count "true")" "1" "windows"
-    expect_eq "$(window_count ".title == \"TINTORA\" and .appId == \"$TINTORA_APP_ID\"")" "1" \
-        "windows titled TINTORA with the app id $TINTORA_APP_ID"
 }
 
 # The shell holds a window back at the screen's edges as it is dragged there: the main window
@@ -65,11 +58,7 @@ desktop_moves_with() { # button
 
 # Starts the virtual pointer; its absolute positions are in the layout's pixels.
 start_pointer() {
-    coproc POINTER { exec "${AS_USER[@]}" "$WORK/shellinput.py" pointer 2>>"$WORK/pointer.log"; }
-    # Kept apart: bash forgets a coprocess's variables when it ends.
-    POINTER_DEVICE_PID=$POINTER_PID
-    POINTER_IN=${POINTER[1]}
-    POINTER_OUT=${POINTER[0]}
+    start_pointer_tool "$WORK/shellinput.py" pointer
 }
 
 # The shell's virtual keyboard lives as long as the shell, but the first key after its making
@@ -115,11 +104,7 @@ clear_clipboard() {
 # offer or copy.
 offer_clipboard() { # text
     shell_eval "global.tintoraTest.offer($(jq -n --arg text "$1" '$text'))" >/dev/null
-    for _ in $(seq 50); do
-        [ "$(clipboard)" = "$1" ] && return 0
-        sleep 0.1
-    done
-    fail "the clipboard did not take '$1'"
+    [ "$(wait_for_clipboard "$1")" = "$1" ] || fail "the clipboard did not take '$1'"
 }
 
 # What the clipboard's text is offered as, on one line: its forms alone, as Wayland has no
@@ -195,7 +180,7 @@ start_other() { # title-pattern program [arguments]
 }
 
 other_title() {
-    shell_windows | jq -r --arg title "$OTHER_PATTERN" 'select(.title | test($title)) | .title' |
+    shell_windows | jq -r --arg title "$OTHER_PATTERN" 'select(.name | test($title)) | .name' |
         head -n 1
 }
 

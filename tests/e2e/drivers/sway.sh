@@ -32,13 +32,6 @@ set_display_scale() { # scale
     SCALE=$1
 }
 
-# One window, named as the program and its desktop entry.
-expect_program_window() {
-    expect_eq "$(window_count "true")" "1" "windows"
-    expect_eq "$(window_count ".name == \"TINTORA\" and .app_id == \"$TINTORA_APP_ID\"")" "1" \
-        "windows titled TINTORA with the app id $TINTORA_APP_ID"
-}
-
 # Starts the virtual pointer, a device that stays until stop_pointer; its absolute positions
 # are in the layout's logical pixels, over every output.
 start_pointer() {
@@ -46,11 +39,7 @@ start_pointer() {
     size=$(as_user swaymsg -t get_outputs |
         jq -r 'map(.rect) | "\(map(.x + .width) | max) \(map(.y + .height) | max)"')
     # shellcheck disable=SC2086 # the two numbers of the size
-    coproc POINTER { exec "${AS_USER[@]}" "$WORK/virtual-pointer" $size 2>>"$WORK/pointer.log"; }
-    # Kept apart: bash forgets a coprocess's variables when it ends.
-    POINTER_DEVICE_PID=$POINTER_PID
-    POINTER_IN=${POINTER[1]}
-    POINTER_OUT=${POINTER[0]}
+    start_pointer_tool "$WORK/virtual-pointer" $size
 }
 
 # A virtual keyboard that stays, typing nothing, so that the seat always has one: wtype makes a

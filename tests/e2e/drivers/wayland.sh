@@ -5,10 +5,11 @@
 #
 # A compositor's driver (sway.sh, …) sources its session set-up, then this, then defines what
 # only it can do, under the names of drivers/x11.sh: window_geometry ("x y width height" of the
-# first window whose title matches, in layout pixels), start_pointer (sets POINTER_DEVICE_PID,
-# POINTER_IN and POINTER_OUT), start_keyboard, key, type_text, the clipboard, snapshot,
-# set_display_scale, expect_program_window, restore_window, close_by_desktop, focused_window_title
-# and start_other; place_main_window, where it has one, moves the main window once it appears.
+# first window whose title matches, in layout pixels), window_count (how many windows meet a jq
+# condition over their .name and .app_id), start_pointer (through start_pointer_tool),
+# start_keyboard, key, type_text, the clipboard, snapshot, set_display_scale, restore_window,
+# close_by_desktop, focused_window_title and start_other; place_main_window, where it has one,
+# moves the main window once it appears.
 
 SHOT="$WORK/home/shot.png"
 APP_PID=
@@ -103,6 +104,24 @@ expect_window_size() { # width height what
     requested "wl_shm_pool@[0-9]*\.create_buffer(new id wl_buffer@[0-9]*, [0-9]*, $width, $height," ||
         fail "$3: no $width x $height buffer was drawn"
     echo "ok: $3: a $width x $height buffer was drawn"
+}
+
+# One window, named as the program and its desktop entry.
+expect_program_window() {
+    expect_eq "$(window_count "true")" "1" "windows"
+    expect_eq "$(window_count ".name == \"TINTORA\" and .app_id == \"$TINTORA_APP_ID\"")" "1" \
+        "windows titled TINTORA with the app id $TINTORA_APP_ID"
+}
+
+# Starts a pointer tool, the compositor's driver's, that speaks the virtual pointer's commands on
+# its standard input and answers on its standard output; sets POINTER_DEVICE_PID, POINTER_IN and
+# POINTER_OUT.
+start_pointer_tool() { # program [arguments]
+    coproc POINTER { exec "${AS_USER[@]}" "$@" 2>>"$WORK/pointer.log"; }
+    # Kept apart: bash forgets a coprocess's variables when it ends.
+    POINTER_DEVICE_PID=$POINTER_PID
+    POINTER_IN=${POINTER[1]}
+    POINTER_OUT=${POINTER[0]}
 }
 
 stop_pointer() {

@@ -15,12 +15,12 @@ class Helper {
         this._read = null;
     }
 
-    // Every window but the shell's own, each as the tests name its parts.
+    // Every window, its parts named as in sway's tree.
     windows() {
         return global.get_window_actors().map(actor => actor.meta_window).map(w => {
             const rect = w.get_frame_rect();
             return {
-                title: w.get_title() ?? '', appId: w.get_wm_class() ?? '',
+                name: w.get_title() ?? '', app_id: w.get_wm_class() ?? '',
                 pid: w.get_pid(), x: rect.x, y: rect.y, width: rect.width, height: rect.height,
                 focused: w.has_focus(), minimized: w.minimized,
             };
