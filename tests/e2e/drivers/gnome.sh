@@ -163,20 +163,9 @@ close_by_desktop() {
     shell_eval 'global.tintoraTest.closeFocused()' >/dev/null
 }
 
-# Starts another program, from a copy the test user can run, and waits for its window, whose
-# title matches; it is moved to 40,40, clear of the main window. Sets OTHER_X, OTHER_Y,
-# OTHER_WIDTH and OTHER_HEIGHT, in layout pixels.
-start_other() { # title-pattern program [arguments]
-    OTHER_PATTERN=$1
-    install -m 755 "$2" "$WORK/${2##*/}"
-    "${AS_USER[@]}" QT_QPA_PLATFORM=wayland GDK_BACKEND=wayland "$WORK/${2##*/}" "${@:3}" \
-        >/dev/null 2>>"$WORK/other.log" &
-    OTHER_PID=$!
-    wait_for_window "$OTHER_PATTERN" >/dev/null || fail "the other program's window did not appear"
+# Moves the other program's window (start_other) to 40,40, clear of the main window.
+move_other_aside() {
     shell_eval "global.tintoraTest.moveWindows($OTHER_PID, 40, 40)" >/dev/null
-    sleep 0.3
-    read -r OTHER_X OTHER_Y OTHER_WIDTH OTHER_HEIGHT <<<"$(window_geometry "$OTHER_PATTERN")"
-    DROPS_BEFORE=$(requests 'wl_data_offer@[0-9]*\.finish(')
 }
 
 other_title() {

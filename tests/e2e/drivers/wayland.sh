@@ -8,8 +8,8 @@
 # first window whose title matches, in layout pixels), window_count (how many windows meet a jq
 # condition over their .name and .app_id), start_pointer (through start_pointer_tool),
 # start_keyboard, key, type_text, the clipboard, snapshot, set_display_scale, restore_window,
-# close_by_desktop, focused_window_title and start_other; place_main_window, where it has one,
-# moves the main window once it appears.
+# close_by_desktop, focused_window_title, move_other_aside and other_title; place_main_window,
+# where it has one, moves the main window once it appears.
 
 SHOT="$WORK/home/shot.png"
 APP_PID=
@@ -268,6 +268,22 @@ complete_pick() {
 # Picks once from the command line with --pick --print; sets STATUS, PICKED and ERRORS.
 pick_from_command_line() {
     pick QT_QPA_PLATFORM=wayland
+}
+
+# Starts another program, from a copy the test user can run, and waits for its window, whose
+# title matches; the driver moves it aside (move_other_aside). Sets OTHER_X, OTHER_Y, OTHER_WIDTH
+# and OTHER_HEIGHT, in layout pixels.
+start_other() { # title-pattern program [arguments]
+    OTHER_PATTERN=$1
+    install -m 755 "$2" "$WORK/${2##*/}"
+    "${AS_USER[@]}" QT_QPA_PLATFORM=wayland GDK_BACKEND=wayland "$WORK/${2##*/}" "${@:3}" \
+        >/dev/null 2>>"$WORK/other.log" &
+    OTHER_PID=$!
+    wait_for_window "$OTHER_PATTERN" >/dev/null || fail "the other program's window did not appear"
+    move_other_aside
+    sleep 0.3
+    read -r OTHER_X OTHER_Y OTHER_WIDTH OTHER_HEIGHT <<<"$(window_geometry "$OTHER_PATTERN")"
+    DROPS_BEFORE=$(requests 'wl_data_offer@[0-9]*\.finish(')
 }
 
 # Ends the other program and waits for its window to go.
