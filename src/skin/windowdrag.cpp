@@ -11,10 +11,19 @@ namespace {
 
 // Qt's X11 move request tells the window manager that the left button is held, so a move
 // begun with another button would go on after that button's release, until the next click.
-// Compositors end a move when the buttons are up, whichever they were.
+// Most compositors end a move when the buttons are up, whichever they were; GNOME's (Mutter)
+// ends one only on the release of the left button or of its resize button (the middle one
+// unless set otherwise), so a move begun with the right button there followed the pointer
+// until the next click. Those drags move nothing.
 bool windowManagerCanMoveWith(Qt::MouseButton button)
 {
-    return button == Qt::LeftButton || QGuiApplication::platformName() != QLatin1String("xcb");
+    if (button == Qt::LeftButton)
+        return true;
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        return false;
+    return button != Qt::RightButton || !qEnvironmentVariable("XDG_CURRENT_DESKTOP")
+                                             .split(QLatin1Char(':'))
+                                             .contains(QLatin1String("GNOME"), Qt::CaseInsensitive);
 }
 
 } // namespace

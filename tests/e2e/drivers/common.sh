@@ -57,6 +57,18 @@ drag_window() { # x y dx dy [button]
     drag_from $((X + $1)) $((Y + $2)) "$3" "$4" "${5:-left}"
 }
 
+# Whether a drag with this button moves the window: with every button, unless the driver says
+# otherwise for its desktop.
+desktop_moves_with() { # button
+    true
+}
+
+# Whether a copy outlives the program kept by tintora-clipboard: unless the driver says that its
+# desktop keeps copies itself instead (and then has expect_copy_kept_by_desktop).
+desktop_keeps_copies() {
+    true
+}
+
 # Reads the window's place again and checks that the last drag, of dx,dy from start-x,start-y,
 # moved it so: exactly, or, where the window manager or compositor took over the move
 # (DRAG_HANDED_OVER, set by drag_from), by one pixel less each way, as it took over after the

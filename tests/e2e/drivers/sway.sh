@@ -32,13 +32,6 @@ set_display_scale() { # scale
     SCALE=$1
 }
 
-# One window, named as the program and its desktop entry.
-expect_program_window() {
-    expect_eq "$(window_count "true")" "1" "windows"
-    expect_eq "$(window_count ".name == \"TINTORA\" and .app_id == \"$TINTORA_APP_ID\"")" "1" \
-        "windows titled TINTORA with the app id $TINTORA_APP_ID"
-}
-
 # Starts the virtual pointer, a device that stays until stop_pointer; its absolute positions
 # are in the layout's logical pixels, over every output.
 start_pointer() {
@@ -46,11 +39,7 @@ start_pointer() {
     size=$(as_user swaymsg -t get_outputs |
         jq -r 'map(.rect) | "\(map(.x + .width) | max) \(map(.y + .height) | max)"')
     # shellcheck disable=SC2086 # the two numbers of the size
-    coproc POINTER { exec "${AS_USER[@]}" "$WORK/virtual-pointer" $size 2>>"$WORK/pointer.log"; }
-    # Kept apart: bash forgets a coprocess's variables when it ends.
-    POINTER_DEVICE_PID=$POINTER_PID
-    POINTER_IN=${POINTER[1]}
-    POINTER_OUT=${POINTER[0]}
+    start_pointer_tool "$WORK/virtual-pointer" $size
 }
 
 # A virtual keyboard that stays, typing nothing, so that the seat always has one: wtype makes a
@@ -105,20 +94,9 @@ close_by_desktop() {
     as_user swaymsg kill >/dev/null
 }
 
-# Starts another program, from a copy the test user can run, and waits for its window, whose
-# title matches; it floats at 40,40, clear of the main window. Sets OTHER_X, OTHER_Y,
-# OTHER_WIDTH and OTHER_HEIGHT, in layout pixels.
-start_other() { # title-pattern program [arguments]
-    OTHER_PATTERN=$1
-    install -m 755 "$2" "$WORK/${2##*/}"
-    "${AS_USER[@]}" QT_QPA_PLATFORM=wayland GDK_BACKEND=wayland "$WORK/${2##*/}" "${@:3}" \
-        >/dev/null 2>>"$WORK/other.log" &
-    OTHER_PID=$!
-    wait_for_window "$OTHER_PATTERN" >/dev/null || fail "the other program's window did not appear"
+# Floats the other program's window (start_other) at 40,40, clear of the main window.
+move_other_aside() {
     as_user swaymsg "[pid=$OTHER_PID] floating enable, move position 40 40" >/dev/null
-    sleep 0.3
-    read -r OTHER_X OTHER_Y OTHER_WIDTH OTHER_HEIGHT <<<"$(window_geometry "$OTHER_PATTERN")"
-    DROPS_BEFORE=$(requests 'wl_data_offer@[0-9]*\.finish(')
 }
 
 other_title() {

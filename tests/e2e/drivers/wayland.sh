@@ -5,10 +5,11 @@
 #
 # A compositor's driver (sway.sh, …) sources its session set-up, then this, then defines what
 # only it can do, under the names of drivers/x11.sh: window_geometry ("x y width height" of the
-# first window whose title matches, in layout pixels), start_pointer (sets POINTER_DEVICE_PID,
-# POINTER_IN and POINTER_OUT), start_keyboard, key, type_text, the clipboard, snapshot,
-# set_display_scale, expect_program_window, restore_window, close_by_desktop, focused_window_title
-# and start_other.
+# first window whose title matches, in layout pixels), window_count (how many windows meet a jq
+# condition over their .name and .app_id), start_pointer (through start_pointer_tool),
+# start_keyboard, key, type_text, the clipboard, snapshot, set_display_scale, restore_window,
+# close_by_desktop, focused_window_title, move_other_aside and other_title; place_main_window,
+# where it has one, moves the main window once it appears.
 
 SHOT="$WORK/home/shot.png"
 APP_PID=
@@ -48,6 +49,7 @@ start_app() { # [arguments]
     APP_PID=$!
     MINIMISE_REQUESTS=0
     wait_for_window '^TINTORA$' >/dev/null || fail "the main window did not appear"
+    ! declare -F place_main_window >/dev/null || place_main_window
     read_position
     [ -n "$POINTER_DEVICE_PID" ] || start_pointer
 }
@@ -102,6 +104,24 @@ expect_window_size() { # width height what
     requested "wl_shm_pool@[0-9]*\.create_buffer(new id wl_buffer@[0-9]*, [0-9]*, $width, $height," ||
         fail "$3: no $width x $height buffer was drawn"
     echo "ok: $3: a $width x $height buffer was drawn"
+}
+
+# One window, named as the program and its desktop entry.
+expect_program_window() {
+    expect_eq "$(window_count "true")" "1" "windows"
+    expect_eq "$(window_count ".name == \"TINTORA\" and .app_id == \"$TINTORA_APP_ID\"")" "1" \
+        "windows titled TINTORA with the app id $TINTORA_APP_ID"
+}
+
+# Starts a pointer tool, the compositor's driver's, that speaks the virtual pointer's commands on
+# its standard input and answers on its standard output; sets POINTER_DEVICE_PID, POINTER_IN and
+# POINTER_OUT.
+start_pointer_tool() { # program [arguments]
+    coproc POINTER { exec "${AS_USER[@]}" "$@" 2>>"$WORK/pointer.log"; }
+    # Kept apart: bash forgets a coprocess's variables when it ends.
+    POINTER_DEVICE_PID=$POINTER_PID
+    POINTER_IN=${POINTER[1]}
+    POINTER_OUT=${POINTER[0]}
 }
 
 stop_pointer() {
@@ -248,6 +268,22 @@ complete_pick() {
 # Picks once from the command line with --pick --print; sets STATUS, PICKED and ERRORS.
 pick_from_command_line() {
     pick "${SANITIZER_ENV[@]}" QT_QPA_PLATFORM=wayland
+}
+
+# Starts another program, from a copy the test user can run, and waits for its window, whose
+# title matches; the driver moves it aside (move_other_aside). Sets OTHER_X, OTHER_Y, OTHER_WIDTH
+# and OTHER_HEIGHT, in layout pixels.
+start_other() { # title-pattern program [arguments]
+    OTHER_PATTERN=$1
+    install -m 755 "$2" "$WORK/${2##*/}"
+    "${AS_USER[@]}" QT_QPA_PLATFORM=wayland GDK_BACKEND=wayland "$WORK/${2##*/}" "${@:3}" \
+        >/dev/null 2>>"$WORK/other.log" &
+    OTHER_PID=$!
+    wait_for_window "$OTHER_PATTERN" >/dev/null || fail "the other program's window did not appear"
+    move_other_aside
+    sleep 0.3
+    read -r OTHER_X OTHER_Y OTHER_WIDTH OTHER_HEIGHT <<<"$(window_geometry "$OTHER_PATTERN")"
+    DROPS_BEFORE=$(requests 'wl_data_offer@[0-9]*\.finish(')
 }
 
 # Ends the other program and waits for its window to go.

@@ -14,10 +14,12 @@ click_at 206 11
 wait_for_about
 expect_about_dialog "opened by its button"
 
-# Drag it aside by its picture: the main window's About button is still pressed beneath.
+# Drag it aside by its picture: the main window's About button is still pressed beneath. It
+# opens over the main window, or where the desktop finds room (GNOME).
+about_start=$ABOUT_X
 drag_from $((ABOUT_X + 120)) $((ABOUT_Y + 60)) 260 0
 wait_for_about
-[ "$ABOUT_X" -ge $((X + 259)) ] || fail "the About window was not dragged aside (at $ABOUT_X)"
+[ "$ABOUT_X" -ge $((about_start + 259)) ] || fail "the About window was not dragged aside (at $ABOUT_X)"
 echo "ok: the About window was dragged aside"
 expect_eq "$(pixel_at 203 7)" "0,0,0" "main About glyph while the About window is open"
 

@@ -3,6 +3,18 @@
 # manager takes it over: served by tintora-clipboard, in a session of its own, until another
 # program copies something. The drivers end any keeper a test leaves behind.
 
+# Where the desktop lets no program keep the clipboard but keeps a copy itself (GNOME, without
+# the data-control protocol), the keeper TINTORA starts as it ends says it cannot, and the desktop
+# serves the copy.
+if ! desktop_keeps_copies; then
+    start_app --color coral
+    copy_from_menu 2
+    expect_eq "$(wait_for_clipboard "#FF7F50")" "#FF7F50" "copied from the menu"
+    close_app
+    expect_copy_kept_by_desktop "#FF7F50" "after TINTORA ended"
+    return 0
+fi
+
 # Copied from the menu, closed: the colour pastes in each of its forms, served by one keeper in
 # a session of its own that holds none of the test's files open.
 start_app --color coral

@@ -38,13 +38,22 @@ for distance in "60 40" "-90 25"; do
 done
 
 # A drag with the right or the middle button moves it too, ends with that button's release
-# and opens no menu.
+# and opens no menu. Where the desktop would not end a move on that button's release
+# (desktop_moves_with), the drag moves nothing instead.
 for drag in "right 40 30" "middle -40 -30"; do
     read -r button dx dy <<<"$drag"
     start_x=$X
     start_y=$Y
-    drag_window 120 170 "$dx" "$dy" "$button"
-    expect_moved_by "$dx" "$dy" "$start_x" "$start_y" "a drag with the $button button"
+    if desktop_moves_with "$button"; then
+        drag_window 120 170 "$dx" "$dy" "$button"
+        expect_moved_by "$dx" "$dy" "$start_x" "$start_y" "a drag with the $button button"
+    else
+        point_at 120 170
+        press "$button"
+        move_by "$dx" "$dy"
+        release "$button"
+        expect_moved_by 0 0 "$start_x" "$start_y" "a drag with the $button button"
+    fi
     move_by 100 100
     sleep 0.2
     read_position

@@ -30,8 +30,10 @@ def text_entry(window, text):
 
     entry.connect("changed", show_text)
     show_text()
-    # Selected once shown, so that a press on the text starts a drag of it.
+    # Selected once shown, and again once it has the focus (which GNOME gives it after it shows,
+    # and GTK's focus unselects), so that a press on the text starts a drag of it.
     window.connect("map-event", lambda *_: entry.select_region(0, -1))
+    entry.connect_after("focus-in-event", lambda *_: entry.select_region(0, -1))
     return entry
 
 
