@@ -15,7 +15,9 @@ Display choose(const Session &session)
         return session.waylandBuilt ? Display::Wayland : Display::None;
     if (!session.forced.empty())
         return Display::None;
-    if (session.platform == "xcb" && session.x11Built && !session.clipboardManagerRuns)
+    if (session.clipboardManagerRuns)
+        return Display::None;
+    if (session.platform == "xcb" && session.x11Built)
         return Display::X11;
     if (session.platform.substr(0, 7) == "wayland" && session.waylandBuilt)
         return Display::Wayland;

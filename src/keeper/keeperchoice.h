@@ -12,13 +12,14 @@ struct Session
 {
     std::string_view forced;   // TINTORA_CLIPBOARD_KEEPER: x11, wayland or none; or empty
     std::string_view platform; // Qt's platform name: xcb, wayland, offscreen…
-    bool clipboardManagerRuns; // on X11: a clipboard manager takes the text over itself
+    bool clipboardManagerRuns; // a clipboard manager takes the text over itself: on X11 one
+                               // that owns CLIPBOARD_MANAGER, under Wayland GNOME's compositor
     bool x11Built;             // the keeper can serve an X11 clipboard
     bool waylandBuilt;         // the keeper can serve a Wayland clipboard
 };
 
-// What the session forces, where the keeper has it; otherwise the keeper on X11 where no
-// clipboard manager runs, on Wayland, and nowhere else.
+// What the session forces, where the keeper has it; otherwise the keeper on X11 and on Wayland
+// where no clipboard manager runs, and nowhere else.
 Display choose(const Session &session);
 
 // Whether the forced name is one of x11, wayland and none (empty counts as not forced).

@@ -1,5 +1,6 @@
 #include "keeperloader.h"
 
+#include "core/desktopname.h"
 #include "keeperchoice.h"
 #ifdef TINTORA_KEEPER_X11
 #include "x11/clipboardmanager.h"
@@ -17,13 +18,16 @@ const char *displayForThisSession()
     if (!KeeperChoice::isKnown(forced))
         qWarning("TINTORA_CLIPBOARD_KEEPER: no display of that name (x11, wayland or none)");
     const std::string platform = QGuiApplication::platformName().toStdString();
+    // GNOME's compositor keeps a copied text itself, and offers no program the means to.
+    bool managerRuns = platform.starts_with("wayland") &&
+                       DesktopName::isGnome(qgetenv("XDG_CURRENT_DESKTOP").toStdString());
 #ifdef TINTORA_KEEPER_X11
     constexpr bool x11Built = true;
     // Asked only where the answer matters: it is a round trip to the X server.
-    const bool managerRuns = platform == "xcb" && forced.empty() && ClipboardManager::runs();
+    if (platform == "xcb" && forced.empty())
+        managerRuns = ClipboardManager::runs();
 #else
     constexpr bool x11Built = false;
-    constexpr bool managerRuns = false;
 #endif
 #ifdef TINTORA_KEEPER_WAYLAND
     constexpr bool waylandBuilt = true;

@@ -2,6 +2,8 @@
 
 #include "mouselabel.h"
 
+#include "core/desktopname.h"
+
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWidget>
@@ -21,9 +23,8 @@ bool windowManagerCanMoveWith(Qt::MouseButton button)
         return true;
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         return false;
-    return button != Qt::RightButton || !qEnvironmentVariable("XDG_CURRENT_DESKTOP")
-                                             .split(QLatin1Char(':'))
-                                             .contains(QLatin1String("GNOME"), Qt::CaseInsensitive);
+    return button != Qt::RightButton ||
+           !DesktopName::isGnome(qgetenv("XDG_CURRENT_DESKTOP").toStdString());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "core/desktopname.h"
 #include "keeper/keeperchoice.h"
 #include "picking/pickerchoice.h"
 
@@ -19,6 +20,8 @@ private slots:
     void keeper_data();
     void keeper();
     void unknownNames();
+    void gnomeDesktop_data();
+    void gnomeDesktop();
 };
 
 void BackendChoiceTest::picker_data()
@@ -98,6 +101,10 @@ void BackendChoiceTest::keeper_data()
                              << "wayland" << false << Keeper::Wayland;
     QTest::newRow("Wayland through EGL") << ""
                                          << "wayland-egl" << false << Keeper::Wayland;
+    QTest::newRow("Wayland where the compositor keeps copies") << ""
+                                                               << "wayland" << true << Keeper::None;
+    QTest::newRow("wayland forced there") << "wayland"
+                                          << "wayland" << true << Keeper::Wayland;
     QTest::newRow("offscreen") << ""
                                << "offscreen" << false << Keeper::None;
     QTest::newRow("x11 forced beside a manager") << "x11"
@@ -132,6 +139,28 @@ void BackendChoiceTest::unknownNames()
     for (const char *name : {"X11", "wayland", " x11", "gdi"})
         QVERIFY2(!PickerChoice::isKnown(name), name);
     QVERIFY(!KeeperChoice::isKnown("portal"));
+}
+
+void BackendChoiceTest::gnomeDesktop_data()
+{
+    QTest::addColumn<QString>("currentDesktop");
+    QTest::addColumn<bool>("gnome");
+
+    QTest::newRow("GNOME") << "GNOME" << true;
+    QTest::newRow("Ubuntu's") << "ubuntu:GNOME" << true;
+    QTest::newRow("GNOME Classic") << "GNOME-Classic:GNOME" << true;
+    QTest::newRow("lower case") << "gnome" << true;
+    QTest::newRow("KDE") << "KDE" << false;
+    QTest::newRow("only like GNOME") << "GNOME-Flashback" << false;
+    QTest::newRow("empty names") << "::" << false;
+    QTest::newRow("unset") << "" << false;
+}
+
+void BackendChoiceTest::gnomeDesktop()
+{
+    QFETCH(QString, currentDesktop);
+    QFETCH(bool, gnome);
+    QCOMPARE(DesktopName::isGnome(currentDesktop.toStdString()), gnome);
 }
 
 QTEST_APPLESS_MAIN(BackendChoiceTest)

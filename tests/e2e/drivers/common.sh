@@ -65,7 +65,7 @@ desktop_moves_with() { # button
 
 # Whether a copy outlives the program kept by tintora-clipboard: unless the driver says that its
 # desktop keeps copies itself instead (and then has expect_copy_kept_by_desktop).
-desktop_keeps_copies() {
+keeper_keeps_copies() {
     true
 }
 

@@ -119,19 +119,18 @@ paste_as() { # type
     clipboard_read "$1"
 }
 
-# The shell offers no data-control protocol, so tintora-clipboard cannot keep a copy there;
-# the shell keeps the clipboard's text itself once its owner ends.
-desktop_keeps_copies() {
+# The shell offers no data-control protocol, so no program can keep a copy there; the shell
+# keeps the clipboard's text itself once its owner ends, and TINTORA starts no keeper.
+keeper_keeps_copies() {
     false
 }
 
 # Checks that the copy (text) is still there after the program ended, kept by the shell in the
-# one form it keeps, with no keeper serving it, and that the keeper the program started said why
-# it could not.
+# one form it keeps, and that the program started no keeper to try.
 expect_copy_kept_by_desktop() { # text what
-    grep -q '^tintora-clipboard: the compositor lets no program keep the clipboard' \
-        "$WORK/app.log" || fail "$2: the keeper did not say why it could not keep the copy"
-    echo "ok: $2: the keeper said why it could not keep the copy"
+    ! grep -q '^tintora-clipboard:\|^Cannot start .*tintora-clipboard' "$WORK/app.log" ||
+        fail "$2: the program started a keeper"
+    echo "ok: $2: the program started no keeper"
     expect_eq "$(clipboard)" "$1" "$2: pasted"
     expect_eq "$(clipboard_types)" "text/plain;charset=utf-8" "$2: the kept copy's forms"
     expect_eq "$(wait_for_keepers 0)" "" "$2: keepers"

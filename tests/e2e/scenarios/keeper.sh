@@ -4,9 +4,9 @@
 # program copies something. The drivers end any keeper a test leaves behind.
 
 # Where the desktop lets no program keep the clipboard but keeps a copy itself (GNOME, without
-# the data-control protocol), the keeper TINTORA starts as it ends says it cannot, and the desktop
-# serves the copy.
-if ! desktop_keeps_copies; then
+# the data-control protocol), TINTORA starts no keeper as it ends, and the desktop serves the
+# copy.
+if ! keeper_keeps_copies; then
     start_app --color coral
     copy_from_menu 2
     expect_eq "$(wait_for_clipboard "#FF7F50")" "#FF7F50" "copied from the menu"
