@@ -45,6 +45,9 @@ packages=(
     clang libclang-rt-14-dev
     # drops from a GTK 3 program: its text entry and colour button, driven from Python
     python3-gi gir1.2-gtk-3.0
+    # and driven like a person under KDE Plasma's KWin: its fake input protocol's description, and
+    # its scripts and screenshots over D-Bus from Python
+    kwin-wayland plasma-wayland-protocols python3-dbus
 )
 
 if [ "${1:-}" = --windows ]; then

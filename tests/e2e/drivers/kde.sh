@@ -1,0 +1,145 @@
+# The KDE driver of the end-to-end tests: the real program in a private headless KWin
+# (kde-session.sh sets it up), driven as a person would with KWin's fake input (a pointer and a
+# keyboard of tests/tools/kde's fake-input), its clipboard read and offered with wl-clipboard,
+# its pixels read from KWin's screenshots and its windows from KWin's scripts (tests/tools/kde's
+# kwin.py), and what it asked of the compositor read from its Wayland log (wayland.sh).
+#
+# Its verbs are those of drivers/x11.sh, under the same names; the scenarios in scenarios/ use
+# only those. Window points are in the program's own pixels, screen points in the layout's.
+source "$(dirname "${BASH_SOURCE[0]}")/kde-session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/wayland.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/datacontrol.sh"
+
+install -m 755 "$(dirname "${BASH_SOURCE[0]}")/../../tools/kde/kwin.py" "$WORK/kwin.py"
+
+# Runs the body of a KWin script function and prints what it returns, as JSON.
+kwin_script() { # javascript
+    as_user "$WORK/kwin.py" run "$1"
+}
+
+# The windows as a JSON list of captions, geometries, active, minimized, pids and app ids.
+windows() {
+    as_user "$WORK/kwin.py" windows
+}
+
+# "x y width height" of the first window whose title matches, in layout pixels.
+window_geometry() { # title-pattern
+    windows | jq -r --arg title "$1" \
+        'first(.[] | select(.caption | test($title))) | "\(.x) \(.y) \(.width) \(.height)"'
+}
+
+window_count() { # jq condition on a window, e.g. '.appId == "x"'
+    windows | jq "[.[] | select($1)] | length"
+}
+
+focused_window_title() {
+    windows | jq -r 'first(.[] | select(.active)).caption'
+}
+
+# The output's scale, which KWin takes when it starts: KWin starts again with it, before the
+# program does. Windows keep their size in layout pixels and draw with more pixels.
+set_display_scale() { # scale
+    stop_pointer
+    stop_keyboard
+    stop_kwin
+    start_kwin --scale "$1"
+    SCALE=$1
+}
+
+# One window, named as the program and its desktop entry.
+expect_program_window() {
+    expect_eq "$(window_count "true")" "1" "windows"
+    expect_eq "$(window_count ".caption == \"TINTORA\" and .appId == \"$TINTORA_APP_ID\"")" "1" \
+        "windows titled TINTORA with the app id $TINTORA_APP_ID"
+}
+
+# Starts the pointer, a fake input device that stays until stop_pointer; its absolute positions
+# are in the layout's logical pixels.
+start_pointer() {
+    coproc POINTER { exec "${AS_USER[@]}" "$WORK/fake-input" 2>>"$WORK/pointer.log"; }
+    # Kept apart: bash forgets a coprocess's variables when it ends.
+    POINTER_DEVICE_PID=$POINTER_PID
+    POINTER_IN=${POINTER[1]}
+    POINTER_OUT=${POINTER[0]}
+}
+
+# The keyboard, a second fake input device that stays until the end, so that the seat always
+# has one; its commands and answers go through two pipes of its own.
+start_keyboard() {
+    rm -f "$WORK/keys.in" "$WORK/keys.out"
+    mkfifo "$WORK/keys.in" "$WORK/keys.out"
+    "${AS_USER[@]}" "$WORK/fake-input" <"$WORK/keys.in" >"$WORK/keys.out" 2>>"$WORK/keyboard.log" &
+    KEYBOARD_PID=$!
+    exec {KEYS_IN}>"$WORK/keys.in" {KEYS_OUT}<"$WORK/keys.out"
+}
+
+stop_keyboard() {
+    [ -n "$KEYBOARD_PID" ] || return 0
+    { exec {KEYS_IN}>&- {KEYS_OUT}<&-; } 2>/dev/null || true
+    wait "$KEYBOARD_PID" 2>/dev/null || true
+    KEYBOARD_PID=
+}
+
+# One command to the keyboard, answered "ok" once KWin has it.
+keyboard() { # command
+    local reply=
+    { echo "$*" >&"$KEYS_IN" && read -r -t 10 reply <&"$KEYS_OUT"; } 2>/dev/null || true
+    [ "$reply" = ok ] || fail "the keyboard did not do '$*': $(cat "$WORK/keyboard.log")"
+    sleep 0.1
+}
+
+type_text() { # text
+    keyboard type "$1"
+}
+
+# Presses keys, each a key name or a combination such as ctrl+c, by their X key names.
+key() { # keys...
+    keyboard key "$@"
+}
+
+# Takes a screenshot of the main window into SHOT, at the output's scale.
+snapshot() {
+    as_user "$WORK/kwin.py" shot "$X" "$Y" "$WIDTH" "$HEIGHT" "$SHOT" native
+}
+
+# Restores the program's minimised windows as the task manager does: the main window shown again
+# and made the active window.
+restore_window() {
+    kwin_script "workspace.clientList().forEach(function (w) {
+        if (w.pid == $APP_PID && w.caption == 'TINTORA') {
+            w.minimized = false;
+            workspace.activeClient = w;
+        }
+    });" >/dev/null
+    sleep 0.3
+}
+
+# Closes the active window as the desktop does.
+close_by_desktop() {
+    kwin_script "workspace.activeClient.closeWindow();" >/dev/null
+}
+
+# Starts another program, from a copy the test user can run, and waits for its window, whose
+# title matches; it is moved to 40,40, clear of the main window. Sets OTHER_X, OTHER_Y,
+# OTHER_WIDTH and OTHER_HEIGHT, in layout pixels.
+start_other() { # title-pattern program [arguments]
+    OTHER_PATTERN=$1
+    install -m 755 "$2" "$WORK/${2##*/}"
+    "${AS_USER[@]}" QT_QPA_PLATFORM=wayland GDK_BACKEND=wayland "$WORK/${2##*/}" "${@:3}" \
+        >/dev/null 2>>"$WORK/other.log" &
+    OTHER_PID=$!
+    wait_for_window "$OTHER_PATTERN" >/dev/null || fail "the other program's window did not appear"
+    kwin_script "workspace.clientList().forEach(function (w) {
+        if (w.pid == $OTHER_PID) {
+            var g = w.frameGeometry;
+            w.frameGeometry = {x: 40, y: 40, width: g.width, height: g.height};
+        }
+    });" >/dev/null
+    sleep 0.3
+    read -r OTHER_X OTHER_Y OTHER_WIDTH OTHER_HEIGHT <<<"$(window_geometry "$OTHER_PATTERN")"
+    DROPS_BEFORE=$(requests 'wl_data_offer@[0-9]*\.finish(')
+}
+
+other_title() {
+    windows | jq -r --arg title "$OTHER_PATTERN" 'first(.[] | select(.caption | test($title))).caption'
+}
