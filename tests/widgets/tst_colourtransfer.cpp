@@ -48,6 +48,8 @@ private slots:
 
     void rightClickOpensTheMenuWithTheColourInEachForm_data();
     void rightClickOpensTheMenuWithTheColourInEachForm();
+    void enterCopiesWhileTheMenuIsOpen_data();
+    void enterCopiesWhileTheMenuIsOpen();
     void rightDragOpensNoMenu();
     void menuKeysOpenTheMenu_data();
     void menuKeysOpenTheMenu();
@@ -402,6 +404,44 @@ void ColourTransferTest::rightClickOpensTheMenuWithTheColourInEachForm()
                  std::optional<Colour::Rgb>({255, 128, 0}));
     }
     menu->hide();
+}
+
+void ColourTransferTest::enterCopiesWhileTheMenuIsOpen_data()
+{
+    QTest::addColumn<QString>("submenu");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("menu") << ""
+                          << "#FF8000";
+    QTest::newRow("Копировать как") << "Копировать как"
+                                    << "0xFF8000";
+}
+
+// KWin takes no clipboard written once the menu has closed: the colour is on it while the menu
+// is still shown, and is copied once.
+void ColourTransferTest::enterCopiesWhileTheMenuIsOpen()
+{
+    QFETCH(QString, submenu);
+    QFETCH(QString, chosen);
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    QMenu *menu = openMenuAt(QPoint(120, 170));
+    QTRY_VERIFY(menu->isVisible());
+    if (!submenu.isEmpty()) {
+        menu->setActiveAction(item(menu, submenu));
+        menu = item(menu, submenu)->menu();
+        QTRY_VERIFY(menu->isVisible());
+    }
+    QObject watching;
+    QString whileShown;
+    connect(menu, &QMenu::aboutToHide, &watching,
+            [&] { whileShown = QApplication::clipboard()->text(); });
+    int changes = 0;
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, &watching, [&] { ++changes; });
+    menu->setActiveAction(item(menu, submenu.isEmpty() ? "Копировать " + chosen : chosen));
+    QTest::keyClick(menu, Qt::Key_Return);
+    QCOMPARE(whileShown, chosen);
+    QCOMPARE(QApplication::clipboard()->text(), chosen);
+    QCOMPARE(changes, 1);
+    QVERIFY(!RecentColours().colours().empty());
 }
 
 void ColourTransferTest::rightDragOpensNoMenu()
