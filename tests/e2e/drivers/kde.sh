@@ -143,3 +143,21 @@ start_other() { # title-pattern program [arguments]
 other_title() {
     windows | jq -r --arg title "$OTHER_PATTERN" 'first(.[] | select(.caption | test($title))).caption'
 }
+
+# Checks the action the program gave the last drop from the other program, "copy" or "ignore".
+# KWin delivers a drop whatever the program answered while it was dragged over, and Qt finishes
+# every drop it is given: a refused drop shows as the program's last answer to the offer, which
+# names no type; a drop it takes it finishes.
+expect_drop() { # copy|ignore what
+    local answer
+    answer=$(grep -o -- '-> wl_data_offer@[0-9]*\.accept([0-9]*, [^)]*)' "$WORK/app.log" |
+        tail -n 1 | sed 's/.*, //; s/)$//')
+    case $1 in
+    copy)
+        [ "$answer" != '""' ] && [ "$answer" != nil ] || fail "$2: the drop was refused"
+        expect_eq "$(($(requests 'wl_data_offer@[0-9]*\.finish(') - DROPS_BEFORE))" "1" \
+            "$2: drops finished"
+        ;;
+    ignore) expect_eq "$answer" '""' "$2: the type the program took at the drop" ;;
+    esac
+}

@@ -30,8 +30,10 @@ def text_entry(window, text):
 
     entry.connect("changed", show_text)
     show_text()
-    # Selected once shown, so that a press on the text starts a drag of it.
+    # Selected once shown, so that a press on the text starts a drag of it; and again when the
+    # window takes the keyboard, as the entry then lets go of its selection (under KWin).
     window.connect("map-event", lambda *_: entry.select_region(0, -1))
+    entry.connect_after("focus-in-event", lambda *_: entry.select_region(0, -1))
     return entry
 
 

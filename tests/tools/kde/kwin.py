@@ -2,9 +2,9 @@
 """KWin, over the session bus, for the end-to-end tests under KWin (tests/e2e/drivers/kde.sh).
 Run by Debian's Python, whose D-Bus and GLib bindings come from Debian's packages.
 
-  kwin.py windows                    the windows as a JSON list, each with its caption, frame
-                                     geometry (x, y, width, height), active, minimized, pid
-                                     and app id
+  kwin.py windows                    the windows but menus as a JSON list, each with its
+                                     caption, frame geometry (x, y, width, height), active,
+                                     minimized, pid and app id
   kwin.py run JAVASCRIPT             runs the body of a KWin script function in KWin, and
                                      prints what it returns, as JSON
   kwin.py shot X Y W H FILE [native] a PNG of that part of the screen, in the screen's own
@@ -26,7 +26,7 @@ from gi.repository import GLib
 INTERFACE = "org.tintora.KWinTest"
 
 WINDOWS = """
-return workspace.clientList().map(function (w) {
+return workspace.clientList().filter(function (w) { return !w.popupWindow; }).map(function (w) {
     var g = w.frameGeometry;
     return {caption: w.caption, x: g.x, y: g.y, width: g.width, height: g.height,
             active: w.active, minimized: w.minimized, pid: w.pid, appId: w.desktopFileName};
