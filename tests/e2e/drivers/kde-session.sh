@@ -19,6 +19,12 @@ printf '[KDE]\nAnimationDurationFactor=0\n' >"$WORK/home/.config/kdeglobals"
 printf '[Mouse]\ncursorTheme=blank\ncursorSize=24\n' >"$WORK/home/.config/kwinrc"
 [ "$(id -u)" -ne 0 ] || chown -R "$TEST_USER:" "$WORK/home/.config"
 KWIN_PID=
+# Leaks that only KWin's session shows, in the sanitizer build, whose callers only the slow
+# unwinder finds.
+if [ -f "$WORK/lsan.supp" ]; then
+    cat "$(dirname "${BASH_SOURCE[0]}")/../../tools/kde/lsan.supp" >>"$WORK/lsan.supp"
+    export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0
+fi
 
 # Starts KWin with one 1280 x 1024 output and no lock screen, with these further arguments,
 # offering its fake input and screenshots to every client.
