@@ -50,6 +50,7 @@ private slots:
     void rightClickOpensTheMenuWithTheColourInEachForm();
     void enterCopiesWhileTheMenuIsOpen_data();
     void enterCopiesWhileTheMenuIsOpen();
+    void quickSecondRightClickOpensTheMenuAgain();
     void rightDragOpensNoMenu();
     void menuKeysOpenTheMenu_data();
     void menuKeysOpenTheMenu();
@@ -442,6 +443,23 @@ void ColourTransferTest::enterCopiesWhileTheMenuIsOpen()
     QCOMPARE(QApplication::clipboard()->text(), chosen);
     QCOMPARE(changes, 1);
     QVERIFY(!RecentColours().colours().empty());
+}
+
+// A right click soon after the one that opened the menu, where Qt makes a double click of its
+// press, as after a copy chosen by Enter from the menu.
+void ColourTransferTest::quickSecondRightClickOpensTheMenuAgain()
+{
+    QMenu *menu = openMenuAt(QPoint(120, 170));
+    QTRY_VERIFY(menu->isVisible());
+    menu->hide();
+    QWidget *background = m_form->childAt(120, 170);
+    const QPoint at = background->mapFrom(m_form.get(), QPoint(120, 170));
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, at, background->mapToGlobal(at),
+                            Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(background, &doubleClick);
+    QTest::mouseRelease(background, Qt::RightButton, {}, at);
+    QTRY_VERIFY(menu->isVisible());
+    menu->hide();
 }
 
 void ColourTransferTest::rightDragOpensNoMenu()
