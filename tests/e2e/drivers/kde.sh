@@ -17,7 +17,7 @@ kwin_script() { # javascript
     as_user "$WORK/kwin.py" run "$1"
 }
 
-# The windows as a JSON list of captions, geometries, active, minimized, pids and app ids.
+# The windows as a JSON list of names, geometries, active, minimized, pids and app ids.
 windows() {
     as_user "$WORK/kwin.py" windows
 }
@@ -25,15 +25,15 @@ windows() {
 # "x y width height" of the first window whose title matches, in layout pixels.
 window_geometry() { # title-pattern
     windows | jq -r --arg title "$1" \
-        'first(.[] | select(.caption | test($title))) | "\(.x) \(.y) \(.width) \(.height)"'
+        'first(.[] | select(.name | test($title))) | "\(.x) \(.y) \(.width) \(.height)"'
 }
 
-window_count() { # jq condition on a window, e.g. '.appId == "x"'
+window_count() { # jq condition on a window, e.g. '.app_id == "x"'
     windows | jq "[.[] | select($1)] | length"
 }
 
 focused_window_title() {
-    windows | jq -r 'first(.[] | select(.active)).caption'
+    windows | jq -r 'first(.[] | select(.active)).name'
 }
 
 # The output's scale, which KWin takes when it starts: KWin starts again with it, before the
@@ -44,13 +44,6 @@ set_display_scale() { # scale
     stop_kwin
     start_kwin --scale "$1"
     SCALE=$1
-}
-
-# One window, named as the program and its desktop entry.
-expect_program_window() {
-    expect_eq "$(window_count "true")" "1" "windows"
-    expect_eq "$(window_count ".caption == \"TINTORA\" and .appId == \"$TINTORA_APP_ID\"")" "1" \
-        "windows titled TINTORA with the app id $TINTORA_APP_ID"
 }
 
 # Starts the pointer, a fake input device that stays until stop_pointer; its absolute positions
@@ -155,7 +148,7 @@ start_other() { # title-pattern program [arguments]
 }
 
 other_title() {
-    windows | jq -r --arg title "$OTHER_PATTERN" 'first(.[] | select(.caption | test($title))).caption'
+    windows | jq -r --arg title "$OTHER_PATTERN" 'first(.[] | select(.name | test($title))).name'
 }
 
 # Checks the action the program gave the last drop from the other program, "copy" or "ignore".

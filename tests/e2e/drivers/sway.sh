@@ -32,13 +32,6 @@ set_display_scale() { # scale
     SCALE=$1
 }
 
-# One window, named as the program and its desktop entry.
-expect_program_window() {
-    expect_eq "$(window_count "true")" "1" "windows"
-    expect_eq "$(window_count ".name == \"TINTORA\" and .app_id == \"$TINTORA_APP_ID\"")" "1" \
-        "windows titled TINTORA with the app id $TINTORA_APP_ID"
-}
-
 # Starts the virtual pointer, a device that stays until stop_pointer; its absolute positions
 # are in the layout's logical pixels, over every output.
 start_pointer() {

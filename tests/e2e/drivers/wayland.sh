@@ -5,10 +5,10 @@
 #
 # A compositor's driver (sway.sh, …) sources its session set-up, then this, then defines what
 # only it can do, under the names of drivers/x11.sh: window_geometry ("x y width height" of the
-# first window whose title matches, in layout pixels), start_pointer (sets POINTER_DEVICE_PID,
+# first window whose title matches, in layout pixels), window_count (of the windows meeting a jq
+# condition on a window's name and app_id), start_pointer (sets POINTER_DEVICE_PID,
 # POINTER_IN and POINTER_OUT), start_keyboard, key, type_text, the clipboard, snapshot,
-# set_display_scale, expect_program_window, restore_window, close_by_desktop, focused_window_title
-# and start_other.
+# set_display_scale, restore_window, close_by_desktop, focused_window_title and start_other.
 
 SHOT="$WORK/home/shot.png"
 APP_PID=
@@ -55,6 +55,14 @@ start_app() { # [arguments]
 # Runs the program with these arguments to its end and prints what it wrote on standard output.
 run_app() { # [arguments]
     as_user "$WORK/tintora" "$@"
+}
+
+# One window, named as the program and its desktop entry. The driver's window_count counts the
+# windows that meet a jq condition on a window's name and app_id.
+expect_program_window() {
+    expect_eq "$(window_count "true")" "1" "windows"
+    expect_eq "$(window_count ".name == \"TINTORA\" and .app_id == \"$TINTORA_APP_ID\"")" "1" \
+        "windows titled TINTORA with the app id $TINTORA_APP_ID"
 }
 
 # Whether the program asked for this in its Wayland log, e.g. 'xdg_toplevel@[0-9]*\.move('.

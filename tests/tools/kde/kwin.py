@@ -3,8 +3,8 @@
 Run by Debian's Python, whose D-Bus and GLib bindings come from Debian's packages.
 
   kwin.py windows                    the windows but menus as a JSON list, each with its
-                                     caption, frame geometry (x, y, width, height), active,
-                                     minimized, pid and app id
+                                     name (its caption), frame geometry (x, y, width, height),
+                                     active, minimized, pid and app_id
   kwin.py run JAVASCRIPT             runs the body of a KWin script function in KWin, and
                                      prints what it returns, as JSON
   kwin.py shot X Y W H FILE [native] a PNG of that part of the screen, in the screen's own
@@ -28,8 +28,8 @@ INTERFACE = "org.tintora.KWinTest"
 WINDOWS = """
 return workspace.clientList().filter(function (w) { return !w.popupWindow; }).map(function (w) {
     var g = w.frameGeometry;
-    return {caption: w.caption, x: g.x, y: g.y, width: g.width, height: g.height,
-            active: w.active, minimized: w.minimized, pid: w.pid, appId: w.desktopFileName};
+    return {name: w.caption, x: g.x, y: g.y, width: g.width, height: g.height,
+            active: w.active, minimized: w.minimized, pid: w.pid, app_id: w.desktopFileName};
 });
 """
 
