@@ -31,9 +31,10 @@ packages=(
     # and driven like a person under sway, a wlroots compositor: a virtual keyboard, screenshots,
     # the clipboard and the window tree read as JSON
     sway wtype grim wl-clipboard jq
-    # and under a headless GNOME Shell, driven through the tests' shell extension over D-Bus
-    # from Debian's Python, with GNOME's own portal backend for picking
-    gnome-shell python3-dbus xdg-desktop-portal-gnome
+    # and under the desktops people use, headless: GNOME Shell, driven through the tests' shell
+    # extension, with GNOME's own portal backend for picking; KDE Plasma's KWin, driven through
+    # its fake input protocol (its description); both over D-Bus from Debian's Python
+    gnome-shell xdg-desktop-portal-gnome kwin-wayland plasma-wayland-protocols python3-dbus
     # the clear pointer image made for the screenshots (xcursorgen)
     x11-apps
     # the Windows version record, compiled and checked on Linux

@@ -220,6 +220,20 @@ void TForm1::Edit1Click()
     ui->Edit1->selectAll();
 }
 
+// While the About window is shown it keeps the keyboard: a compositor without modal windows
+// (KWin under Wayland) activates the main window when the program is restored after
+// minimising, and the About window then takes it back, once Qt has done with the activation.
+void TForm1::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() &&
+        m_aboutWindow->isVisible()) {
+        QMetaObject::invokeMethod(
+            m_aboutWindow, [about = m_aboutWindow] { about->activateWindow(); },
+            Qt::QueuedConnection);
+    }
+}
+
 void TForm1::Image2Click()
 {
     close();

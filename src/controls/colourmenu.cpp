@@ -4,9 +4,12 @@
 #include "core/qtcolour.h"
 #include "desktop/colourtransfer.h"
 
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QWidget>
+
+#include <algorithm>
 
 ColourMenu::ColourMenu(QWidget *window) : QObject(window), m_window(window) {}
 
@@ -26,6 +29,7 @@ void ColourMenu::popup(const QPoint &globalPosition, const Colour::Rgb &colour,
         item->setData(written);
     }
     m_pasteItem->setEnabled(ColourTransfer::fromClipboard().colour.has_value());
+    m_copiedByKey = nullptr;
     fillRecent(recent);
     m_menu->popup(globalPosition);
 }
@@ -43,6 +47,8 @@ void ColourMenu::build()
         m_copyItems.emplace_back(form, addCopyItem(m_menu));
     QMenu *copyAs = m_menu->addMenu(tr("Копировать как"));
     copyAs->setFont(m_window->font());
+    m_menu->installEventFilter(this);
+    copyAs->installEventFilter(this);
     for (const BuiltIn form : {BuiltIn::ZeroX, BuiltIn::Rgb, BuiltIn::Hsl, BuiltIn::Hwb,
                                BuiltIn::Lab, BuiltIn::Lch, BuiltIn::Oklab, BuiltIn::Oklch})
         m_copyAsItems.emplace_back(ColourForm(form), addCopyItem(copyAs));
@@ -61,10 +67,31 @@ QAction *ColourMenu::addCopyItem(QMenu *menu)
 {
     QAction *item = menu->addAction(QString());
     connect(item, &QAction::triggered, this, [this, item] {
-        ColourTransfer::copyText(item->data().toString());
+        if (item != m_copiedByKey)
+            ColourTransfer::copyText(item->data().toString());
+        m_copiedByKey = nullptr;
         emit copied();
     });
     return item;
+}
+
+// A copy item chosen by Enter copies while its menu is still open. A menu triggers its item
+// once it has closed, and KWin takes no clipboard from a program between its menu's closing and
+// the next key the program gets: the colour would never reach the clipboard.
+bool ColourMenu::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        QAction *item = static_cast<QMenu *>(watched)->activeAction();
+        const auto isItem = [item](const auto &entry) { return entry.second == item; };
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && item && item->isEnabled() &&
+            (std::any_of(m_copyItems.begin(), m_copyItems.end(), isItem) ||
+             std::any_of(m_copyAsItems.begin(), m_copyAsItems.end(), isItem))) {
+            ColourTransfer::copyText(item->data().toString());
+            m_copiedByKey = item;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 namespace {

@@ -39,6 +39,9 @@ signals:
     void minimiseRequested();
     void aboutRequested();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void build();
     QAction *addCopyItem(QMenu *menu);
@@ -50,4 +53,6 @@ private:
     std::vector<std::pair<Colour::ColourForm, QAction *>> m_copyAsItems;
     QAction *m_pasteItem = nullptr;
     QMenu *m_recentMenu = nullptr;
+    // The copy item chosen by a key whose colour is on the clipboard already.
+    QAction *m_copiedByKey = nullptr;
 };

@@ -27,7 +27,9 @@ bool ContextClick::eventFilter(QObject *watched, QEvent *event)
     if (!m_surfaces.contains(watched))
         return false;
     switch (event->type()) {
+    // A press soon after another at the same place comes as a double click.
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
         m_pressedOn =
             static_cast<QMouseEvent *>(event)->button() == Qt::RightButton ? watched : nullptr;
         break;

@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
 
@@ -30,6 +31,7 @@ private slots:
     void hotSpots();
     void addressesShownAreTheOnesOpened();
     void keyboardOpensFollowsAndCloses();
+    void keepsTheKeyboardWhenTheMainWindowIsActivated();
 
 private:
     std::unique_ptr<TForm1> m_form;
@@ -218,6 +220,24 @@ void AboutTest::keyboardOpensFollowsAndCloses()
         QList<QUrl>{QUrl(
             QStringLiteral("mailto:%1").arg(QString::fromLatin1(BuildSettings::authorEmail)))});
     QVERIFY(closedByEscape);
+}
+
+// A compositor without modal windows may activate the main window while the About window is
+// shown, as KWin does when the program is restored: the About window takes the keyboard back.
+void AboutTest::keepsTheKeyboardWhenTheMainWindowIsActivated()
+{
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    m_about->open();
+    QTRY_COMPARE(QApplication::activeWindow(), m_about);
+    QObject watching;
+    QList<QWindow *> focused;
+    connect(qApp, &QGuiApplication::focusWindowChanged, &watching,
+            [&](QWindow *window) { focused << window; });
+    m_form->activateWindow();
+    QTRY_VERIFY(focused.contains(m_form->windowHandle()));
+    QTRY_COMPARE(QApplication::activeWindow(), m_about);
+    m_about->reject();
 }
 
 int main(int argc, char *argv[])

@@ -48,6 +48,9 @@ private slots:
 
     void rightClickOpensTheMenuWithTheColourInEachForm_data();
     void rightClickOpensTheMenuWithTheColourInEachForm();
+    void enterCopiesWhileTheMenuIsOpen_data();
+    void enterCopiesWhileTheMenuIsOpen();
+    void quickSecondRightClickOpensTheMenuAgain();
     void rightDragOpensNoMenu();
     void menuKeysOpenTheMenu_data();
     void menuKeysOpenTheMenu();
@@ -401,6 +404,61 @@ void ColourTransferTest::rightClickOpensTheMenuWithTheColourInEachForm()
         QCOMPARE(Colour::readColourText(action->text().toStdString()),
                  std::optional<Colour::Rgb>({255, 128, 0}));
     }
+    menu->hide();
+}
+
+void ColourTransferTest::enterCopiesWhileTheMenuIsOpen_data()
+{
+    QTest::addColumn<QString>("submenu");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("menu") << ""
+                          << "#FF8000";
+    QTest::newRow("Копировать как") << "Копировать как"
+                                    << "0xFF8000";
+}
+
+// KWin takes no clipboard written once the menu has closed: the colour is on it while the menu
+// is still shown, and is copied once.
+void ColourTransferTest::enterCopiesWhileTheMenuIsOpen()
+{
+    QFETCH(QString, submenu);
+    QFETCH(QString, chosen);
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    QMenu *menu = openMenuAt(QPoint(120, 170));
+    QTRY_VERIFY(menu->isVisible());
+    if (!submenu.isEmpty()) {
+        menu->setActiveAction(item(menu, submenu));
+        menu = item(menu, submenu)->menu();
+        QTRY_VERIFY(menu->isVisible());
+    }
+    QObject watching;
+    QString whileShown;
+    connect(menu, &QMenu::aboutToHide, &watching,
+            [&] { whileShown = QApplication::clipboard()->text(); });
+    int changes = 0;
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, &watching, [&] { ++changes; });
+    menu->setActiveAction(item(menu, submenu.isEmpty() ? "Копировать " + chosen : chosen));
+    QTest::keyClick(menu, Qt::Key_Return);
+    QCOMPARE(whileShown, chosen);
+    QCOMPARE(QApplication::clipboard()->text(), chosen);
+    QCOMPARE(changes, 1);
+    QVERIFY(!RecentColours().colours().empty());
+}
+
+// A right click soon after the one that opened the menu, where Qt makes a double click of its
+// press, as after a copy chosen by Enter from the menu.
+void ColourTransferTest::quickSecondRightClickOpensTheMenuAgain()
+{
+    QMenu *menu = openMenuAt(QPoint(120, 170));
+    QTRY_VERIFY(menu->isVisible());
+    menu->hide();
+    QWidget *background = m_form->childAt(120, 170);
+    const QPoint at = background->mapFrom(m_form.get(), QPoint(120, 170));
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, at, background->mapToGlobal(at),
+                            Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(background, &doubleClick);
+    QTest::mouseRelease(background, Qt::RightButton, {}, at);
+    QTRY_VERIFY(menu->isVisible());
     menu->hide();
 }
 

@@ -24,11 +24,16 @@ HEIGHT=0
 SCALE=1
 MINIMISE_REQUESTS=0
 
-# On failure, shows what the program printed besides its Wayland log.
+# On failure, shows what the program printed besides its Wayland log, and what the last pick
+# from the command line printed on its error output.
 stop_driver() { # exit-status
     if [ "$1" -ne 0 ] && [ -f "$WORK/app.log" ]; then
         echo "The program's messages:"
         grep -v '^\[' "$WORK/app.log" | tail -n 40 || true
+    fi
+    if [ "$1" -ne 0 ] && [ -s "${PORTAL_WORK:-/nonexistent}/err" ]; then
+        echo "The last pick's messages:"
+        tail -n 20 "$PORTAL_WORK/err"
     fi
     stop_pointer
     stop_keepers

@@ -31,7 +31,8 @@ def text_entry(window, text):
     entry.connect("changed", show_text)
     show_text()
     # Selected once shown, and again once it has the focus (which GNOME gives it after it shows,
-    # and GTK's focus unselects), so that a press on the text starts a drag of it.
+    # and on taking which the entry lets go of its selection, as under KWin), so that a press on
+    # the text starts a drag of it.
     window.connect("map-event", lambda *_: entry.select_region(0, -1))
     entry.connect_after("focus-in-event", lambda *_: entry.select_region(0, -1))
     return entry
