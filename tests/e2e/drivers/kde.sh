@@ -71,9 +71,7 @@ stop_keyboard() {
 
 # One command to the keyboard, answered "ok" once KWin has it.
 keyboard() { # command
-    local reply=
-    { echo "$*" >&"$KEYS_IN" && read -r -t 10 reply <&"$KEYS_OUT"; } 2>/dev/null || true
-    [ "$reply" = ok ] || fail "the keyboard did not do '$*': $(cat "$WORK/keyboard.log")"
+    input_command "$KEYS_IN" "$KEYS_OUT" keyboard "$WORK/keyboard.log" "$@"
     sleep 0.1
 }
 

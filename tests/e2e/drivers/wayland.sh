@@ -136,11 +136,16 @@ stop_pointer() {
     POINTER_DEVICE_PID=
 }
 
-# One command to the pointer tool, answered "ok" once the compositor has it.
-pointer() { # command
+# One command to an input tool through its two descriptors, answered "ok" once the compositor
+# has it; the tool's name and log say what went wrong otherwise.
+input_command() { # in-fd out-fd name log command...
     local reply=
-    { echo "$*" >&"$POINTER_IN" && read -r -t 10 reply <&"$POINTER_OUT"; } 2>/dev/null || true
-    [ "$reply" = ok ] || fail "the pointer did not do '$*': $(cat "$WORK/pointer.log")"
+    { echo "${*:5}" >&"$1" && read -r -t 10 reply <&"$2"; } 2>/dev/null || true
+    [ "$reply" = ok ] || fail "the $3 did not do '${*:5}': $(cat "$4")"
+}
+
+pointer() { # command
+    input_command "$POINTER_IN" "$POINTER_OUT" pointer "$WORK/pointer.log" "$@"
 }
 
 point_at_screen() { # x y
