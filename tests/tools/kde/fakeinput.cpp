@@ -13,6 +13,7 @@
 //
 // Usage: fake-input
 
+#include "commandloop.h"
 #include "fake-input-client-protocol.h"
 
 #include <linux/input-event-codes.h>
@@ -212,18 +213,8 @@ int main()
     // KWin takes the device's input only once it has been told what it is for.
     org_kde_kwin_fake_input_authenticate(fakeInput, "TINTORA's tests", "end-to-end tests");
 
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        if (!send(line)) {
-            std::cerr << "fake-input: not a command: " << line << '\n';
-            return 2;
-        }
-        if (wl_display_roundtrip(display) < 0) {
-            std::cerr << "fake-input: lost the compositor\n";
-            return 1;
-        }
-        std::cout << "ok" << std::endl;
-    }
+    if (const int status = answerCommands(display, "fake-input", send); status != 0)
+        return status;
 
     org_kde_kwin_fake_input_destroy(fakeInput);
     wl_registry_destroy(registry);

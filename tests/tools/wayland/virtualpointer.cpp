@@ -9,6 +9,7 @@
 //
 // Usage: virtual-pointer LAYOUT_WIDTH LAYOUT_HEIGHT
 
+#include "commandloop.h"
 #include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
 
 #include <linux/input-event-codes.h>
@@ -115,18 +116,11 @@ int main(int argc, char *argv[])
     zwlr_virtual_pointer_v1 *pointer = zwlr_virtual_pointer_manager_v1_create_virtual_pointer(
         globals.pointerManager, globals.seat);
 
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        if (!send(pointer, line, width, height)) {
-            std::cerr << "virtual-pointer: not a command: " << line << '\n';
-            return 2;
-        }
-        if (wl_display_roundtrip(display) < 0) {
-            std::cerr << "virtual-pointer: lost the compositor\n";
-            return 1;
-        }
-        std::cout << "ok" << std::endl;
-    }
+    const int status = answerCommands(display, "virtual-pointer", [&](const std::string &line) {
+        return send(pointer, line, width, height);
+    });
+    if (status != 0)
+        return status;
 
     zwlr_virtual_pointer_v1_destroy(pointer);
     zwlr_virtual_pointer_manager_v1_destroy(globals.pointerManager);
