@@ -1,9 +1,17 @@
 #pragma once
 
+#include <linux/input-event-codes.h>
 #include <wayland-client.h>
 
+#include <cstdint>
 #include <iostream>
 #include <string>
+
+// The button a command names: left (also for no name), right or middle.
+inline std::uint32_t buttonCode(const std::string &name)
+{
+    return name == "right" ? BTN_RIGHT : name == "middle" ? BTN_MIDDLE : BTN_LEFT;
+}
 
 // The loop of the tests' input tools: one command a line from standard input, turned into
 // requests by send (false: no such command), each answered "ok" once the compositor has it.

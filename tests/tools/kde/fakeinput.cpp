@@ -169,9 +169,7 @@ bool send(const std::string &line)
     } else if (command == "press" || command == "release") {
         std::string name = "left";
         words >> name;
-        const std::uint32_t button = name == "right"    ? BTN_RIGHT
-                                     : name == "middle" ? BTN_MIDDLE
-                                                        : BTN_LEFT;
+        const std::uint32_t button = buttonCode(name);
         org_kde_kwin_fake_input_button(fakeInput, button,
                                        command == "press" ? WL_POINTER_BUTTON_STATE_PRESSED
                                                           : WL_POINTER_BUTTON_STATE_RELEASED);

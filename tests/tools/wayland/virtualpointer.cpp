@@ -76,9 +76,7 @@ bool send(zwlr_virtual_pointer_v1 *pointer, const std::string &line, std::uint32
     } else if (command == "press" || command == "release") {
         std::string name = "left";
         words >> name;
-        const std::uint32_t button = name == "right"    ? BTN_RIGHT
-                                     : name == "middle" ? BTN_MIDDLE
-                                                        : BTN_LEFT;
+        const std::uint32_t button = buttonCode(name);
         zwlr_virtual_pointer_v1_button(pointer, now(), button,
                                        command == "press" ? WL_POINTER_BUTTON_STATE_PRESSED
                                                           : WL_POINTER_BUTTON_STATE_RELEASED);
