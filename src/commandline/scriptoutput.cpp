@@ -57,8 +57,12 @@ int printRecent(const Colour::ColourForm &form)
     QString error;
     const std::vector<Colour::Rgb> colours = recent.colours(&error);
     if (!error.isEmpty()) {
-        say(Language::translate("ScriptOutput", "tintora: недавние цвета не прочитать из «%1»: %2.")
-                .arg(recent.filePath(), error));
+        say(recent.filePath().isEmpty()
+                ? Language::translate("ScriptOutput", "tintora: недавние цвета не прочитать: %1.")
+                      .arg(error)
+                : Language::translate("ScriptOutput",
+                                      "tintora: недавние цвета не прочитать из «%1»: %2.")
+                      .arg(recent.filePath(), error));
         return 1;
     }
     std::string text;
