@@ -227,6 +227,10 @@ Where the desktop is detected wrongly, environment variables choose:
         <source>«%1» не прочитать: %2</source>
         <translation>cannot read &apos;%1&apos;: %2</translation>
     </message>
+    <message>
+        <source>tintora: «%1» занят другой программой; недавние цвета не сохранены.</source>
+        <translation>tintora: &apos;%1&apos; is in use by another program; recent colours are not saved.</translation>
+    </message>
 </context>
 <context>
     <name>RefusalText</name>

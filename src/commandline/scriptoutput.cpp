@@ -151,7 +151,7 @@ int pickAndPrint(const Colour::ColourForm &form)
 {
     ColourPicker picker;
     QObject::connect(&picker, &ColourPicker::picked, [&form](const Colour::Rgb &colour) {
-        RecentColours().keep(colour);
+        RecentColours().keepAtEnd(colour);
         QCoreApplication::exit(print(colour, form) ? 0 : 1);
     });
     QObject::connect(&picker, &ColourPicker::cancelled, [] { QCoreApplication::exit(1); });

@@ -224,21 +224,23 @@ bool RecentColours::keep(Colour::Rgb colour)
         [colour](std::vector<Colour::Rgb> &colours) { RecentList::add(colours, colour); });
 }
 
-bool RecentColours::keepIfNew(Colour::Rgb colour)
-{
-    return change([colour](std::vector<Colour::Rgb> &colours) {
-        if (colours.empty() || colours.front() != colour)
-            RecentList::add(colours, colour);
-    });
-}
-
 bool RecentColours::clear()
 {
     return change([](std::vector<Colour::Rgb> &colours) { colours.clear(); });
 }
 
+bool RecentColours::keepAtEnd(Colour::Rgb colour)
+{
+    return change(
+        [colour](std::vector<Colour::Rgb> &colours) {
+            if (colours.empty() || colours.front() != colour)
+                RecentList::add(colours, colour);
+        },
+        Later::None);
+}
+
 // Changes that waited for a lock held by another program come first.
-bool RecentColours::change(const Change &change)
+bool RecentColours::change(const Change &change, Later later)
 {
     std::vector<Change> changes = std::exchange(m_waiting, {});
     changes.push_back(change);
@@ -255,6 +257,13 @@ bool RecentColours::change(const Change &change)
     if (!takeLock(lock, lockPath)) {
         if (lock.error() != QLockFile::LockFailedError) {
             warn(Language::translate("RecentColours", "в папку «%1» не записать").arg(m_folder));
+            return false;
+        }
+        if (later == Later::None) {
+            say(Language::translate("RecentColours",
+                                    "tintora: «%1» занят другой программой; недавние цвета не "
+                                    "сохранены.")
+                    .arg(filePath()));
             return false;
         }
         m_waiting = std::move(changes);

@@ -29,7 +29,7 @@ private slots:
     void init();
 
     void keptAcrossProgramsNewestFirst();
-    void keepIfNewKeepsOnlyAChange();
+    void keepAtEndKeepsOnlyAChange();
     void clearEmptiesTheList();
     void unreadableFileIsSetAside();
     void setAsideNeverReplacesAnother();
@@ -46,6 +46,7 @@ private slots:
     void lockHeldElsewhere_data();
     void lockHeldElsewhere();
     void lockChangingHandsIsWaitedFor();
+    void lockHeldAtTheEndSaysTheColourIsLost();
     void programsKeepingAtOnceLoseNothing();
     void killedWhileKeepingLeavesAWholeList();
 
@@ -125,14 +126,14 @@ void RecentColoursTest::keptAcrossProgramsNewestFirst()
     QCOMPARE(fileText(), "FF8000\n010203\n000000\n");
 }
 
-void RecentColoursTest::keepIfNewKeepsOnlyAChange()
+void RecentColoursTest::keepAtEndKeepsOnlyAChange()
 {
     RecentColours recent(m_folder->path());
     recent.keep({1, 1, 1});
     recent.keep({2, 2, 2});
-    recent.keepIfNew({2, 2, 2});
+    recent.keepAtEnd({2, 2, 2});
     QCOMPARE(codes(recent.colours()), QStringList({"020202", "010101"}));
-    recent.keepIfNew({1, 1, 1});
+    recent.keepAtEnd({1, 1, 1});
     QCOMPARE(codes(recent.colours()), QStringList({"010101", "020202"}));
 }
 
@@ -459,6 +460,28 @@ void RecentColoursTest::lockChangingHandsIsWaitedFor()
     QCOMPARE(fileText(), "010101\n");
     QVERIFY(holding.waitForFinished());
     QCOMPARE(holding.exitCode(), 0);
+}
+
+// A program ending while another holds the lock for long cannot keep its colour with a later
+// change: it says so, and not that the colour waits for the next one.
+void RecentColoursTest::lockHeldAtTheEndSaysTheColourIsLost()
+{
+    QProcess holding;
+    holding.start(QStringLiteral(KEEPER), {QStringLiteral("--hold"), m_folder->path()});
+    QVERIFY(holding.waitForReadyRead());
+    QProcess *goingOn = startKeeper({QStringLiteral("010101")}, m_folder->path());
+    QProcess *ending =
+        startKeeper({QStringLiteral("--at-end"), QStringLiteral("010101")}, m_folder->path());
+    QByteArray said[2];
+    for (QProcess *keeper : {goingOn, ending}) {
+        QVERIFY(keeper->waitForFinished());
+        QCOMPARE(keeper->readAllStandardOutput(), QByteArray());
+        said[keeper == ending] = keeper->readAllStandardError();
+        QCOMPARE(said[keeper == ending].count('\n'), 1);
+    }
+    QVERIFY2(said[0] != said[1], said[1].constData());
+    holding.kill();
+    QVERIFY(holding.waitForFinished());
 }
 
 void RecentColoursTest::programsKeepingAtOnceLoseNothing()

@@ -4,6 +4,7 @@
 // recent-keeper --hold FOLDER takes the list's lock, says "held" and keeps it until it is ended.
 // recent-keeper --hand-on FOLDER takes it, says "held", and for six seconds lets it go and takes
 // it again at once every second, as programs closing one after another would.
+// recent-keeper FOLDER --at-end CODE keeps CODE as a program does as it ends.
 // recent-keeper --list FOLDER writes the codes kept, or what keeps them from being read (status 1).
 #include "core/colour.h"
 #include "core/colourtext.h"
@@ -51,11 +52,16 @@ int main(int argc, char *argv[])
         return 1;
     }
     RecentColours recent(arguments.at(1));
+    bool atEnd = false;
     for (const QString &code : arguments.mid(2)) {
+        if (code == QLatin1String("--at-end")) {
+            atEnd = true;
+            continue;
+        }
         const auto colour = Colour::readColourText(code.toStdString());
         if (!colour)
             return 2;
-        if (!recent.keep(*colour))
+        if (!(atEnd ? recent.keepAtEnd(*colour) : recent.keep(*colour)))
             continue;
         std::printf("kept %s\n", qPrintable(code));
         std::fflush(stdout);
