@@ -15,9 +15,9 @@ const char *displayForThisSession()
     if (!KeeperChoice::isKnown(forced))
         qWarning("TINTORA_CLIPBOARD_KEEPER: no display of that name (x11, wayland or none)");
     const std::string platform = QGuiApplication::platformName().toStdString();
-    const bool waylandSession = platform.starts_with("wayland") ||
-                                !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-                                qEnvironmentVariable("XDG_SESSION_TYPE") == u"wayland";
+    // The compositor names itself to the programs it runs, Xwayland's too.
+    const bool waylandSession =
+        platform.starts_with("wayland") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     // GNOME's compositor keeps a copied text itself, and offers no program the means to.
     const bool compositorKeeps =
         waylandSession && DesktopName::isGnome(qgetenv("XDG_CURRENT_DESKTOP").toStdString());

@@ -5,7 +5,7 @@ source "$(dirname "$0")/../drivers/x11.sh"
 
 colours=(FF0000 00FF00 0000FF FFFF00 00FFFF FF00FF 808080 FF8000)
 pids=()
-trap 'kill "${pids[@]}" 2>/dev/null; stop_app' EXIT
+trap 'kill "${pids[@]}" 2>/dev/null || true; stop_app' EXIT
 for colour in "${colours[@]}"; do
     env --default-signal=INT "$APP" --color "$colour" &
     pids+=($!)
