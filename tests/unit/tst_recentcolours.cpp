@@ -94,6 +94,17 @@ QStringList codes(const std::vector<Colour::Rgb> &colours)
     return list;
 }
 
+// A keeper that went on to its end, kept nothing and said why in one line.
+void expectRefusedOnce(QProcess *keeper)
+{
+    QVERIFY(keeper->waitForFinished());
+    QCOMPARE(keeper->exitCode(), 0);
+    QCOMPARE(keeper->readAllStandardOutput(), QByteArray());
+    const QByteArray said = keeper->readAllStandardError();
+    QCOMPARE(said.count('\n'), 1);
+    QVERIFY2(said.startsWith("tintora: "), said.constData());
+}
+
 } // namespace
 
 void RecentColoursTest::init()
@@ -244,13 +255,7 @@ void RecentColoursTest::unwritableFolderSaysSoOnceAndGoesOn()
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
 
-    QProcess *keeper = startKeeper(codes(0, 3), plain.fileName() + QStringLiteral("/tintora"));
-    QVERIFY(keeper->waitForFinished());
-    QCOMPARE(keeper->exitCode(), 0);
-    QCOMPARE(keeper->readAllStandardOutput(), QByteArray());
-    const QByteArray said = keeper->readAllStandardError();
-    QCOMPARE(said.count('\n'), 1);
-    QVERIFY2(said.startsWith("tintora: "), said.constData());
+    expectRefusedOnce(startKeeper(codes(0, 3), plain.fileName() + QStringLiteral("/tintora")));
 }
 
 // Each folder made for the list is the user's alone, whatever the umask lets others have.
@@ -374,13 +379,7 @@ void RecentColoursTest::notAPlainFileIsRefused()
     QCOMPARE(lister.readAllStandardOutput(), QByteArray());
     QCOMPARE(lister.readAllStandardError().count('\n'), 1);
 
-    QProcess *keeper = startKeeper(codes(0, 2), m_folder->path());
-    QVERIFY(keeper->waitForFinished());
-    QCOMPARE(keeper->exitCode(), 0);
-    QCOMPARE(keeper->readAllStandardOutput(), QByteArray());
-    const QByteArray said = keeper->readAllStandardError();
-    QCOMPARE(said.count('\n'), 1);
-    QVERIFY2(said.startsWith("tintora: "), said.constData());
+    expectRefusedOnce(startKeeper(codes(0, 2), m_folder->path()));
     QCOMPARE(
         QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
         QStringList("recent-colours"));
