@@ -75,6 +75,10 @@ QString noPlace()
 // The folder and the ones above it that are missing, each as XDG asks: the user's alone.
 bool makeFolder(const QString &path)
 {
+#ifdef Q_OS_WIN
+    // The user's local application data is the user's own already.
+    return QDir().mkpath(path);
+#else
     const QFileInfo folder(path);
     if (folder.isDir())
         return true;
@@ -82,6 +86,7 @@ bool makeFolder(const QString &path)
     return (parent == path || makeFolder(parent)) &&
            (QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) ||
             QFileInfo(path).isDir());
+#endif
 }
 
 struct FileReading
@@ -91,7 +96,8 @@ struct FileReading
 };
 
 // Opens the list to read without waiting: a FIFO in its place would wait for a writer for ever.
-// Only a plain file is read. Missing (its folder too) is no error.
+// Only a plain file is read. Returns why the file cannot be read; nothing where it is open, or
+// missing (its folder too), which is no error.
 QString openToRead(QFile &file)
 {
 #ifdef Q_OS_WIN
