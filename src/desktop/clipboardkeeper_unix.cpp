@@ -98,7 +98,7 @@ void startKeeper(const char *display, QByteArray text)
 // Qt's X11 platform hands the clipboard to a clipboard manager as the application ends, wherever
 // it still owns the clipboard or the selection, and waits five seconds for a manager that never
 // answers. The keeper hands the clipboard over itself, or keeps it: Qt is let see that the keeper
-// holds it. The selection goes with TINTORA all the same, and is let go at once.
+// holds it.
 void leaveTheHandOverToTheKeeper(QClipboard *clipboard)
 {
     const QDeadlineTimer deadline(keeperStartMs);
@@ -114,6 +114,7 @@ void keepCopiedText()
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
     const bool x11 = QGuiApplication::platformName() == u"xcb";
+    // The selection goes with TINTORA all the same; held, it too would be handed over by Qt.
     if (x11 && clipboard->ownsSelection())
         clipboard->clear(QClipboard::Selection);
     if (!clipboard->ownsClipboard())
