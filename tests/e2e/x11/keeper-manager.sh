@@ -68,3 +68,13 @@ expect_eq "$(wait_for_log $'ready\nfetched FF7F50')" $'ready\nfetched FF7F50' \
 expect_eq "$(clipboard)" "FF7F50" "pasted after a manager that never answered"
 expect_eq "$(wc -w <<<"$(wait_for_keepers 1)")" "1" "keepers beside a manager that never answers"
 ! grep -q "clipboard manager" "$APP_LOG" || fail "TINTORA waited for the manager: $(cat "$APP_LOG")"
+stop_manager
+
+# The code selected by a drag over it, nothing copied: the selection goes with TINTORA, which
+# hands nothing over and waits for no manager.
+start_manager --never-answers
+start_app --color coral 2>"$APP_LOG"
+drag_from $((X + 181)) $((Y + 121)) 50 0
+expect_eq "$(xclip -o -selection primary)" "FF7F50" "the code selected"
+close_app
+! grep -q "clipboard manager" "$APP_LOG" || fail "TINTORA waited for the manager: $(cat "$APP_LOG")"

@@ -2,8 +2,8 @@
 // CLIPBOARD_MANAGER selection and, asked to save the clipboard (SAVE_TARGETS), reads the
 // clipboard's text, takes the clipboard over and serves that text from then on. It prints
 // "ready" once it runs and "saved TEXT" for every save. With --never-answers it is a manager
-// that fetches the text ("fetched TEXT") but never answers the save nor takes the clipboard, as
-// some do.
+// that fetches the text ("fetched TEXT") but never answers the save, not even where there is no
+// text, nor takes the clipboard, as some do.
 #include "xcb/selectionnotify.h"
 #include "xcb/xcbreply.h"
 
@@ -63,7 +63,8 @@ void request(const xcb_selection_request_event_t &request)
 void converted(const xcb_selection_notify_event_t &event)
 {
     if (event.property == XCB_NONE) {
-        sendSelectionNotify(connection, saving, XCB_NONE);
+        if (!neverAnswers)
+            sendSelectionNotify(connection, saving, XCB_NONE);
         return;
     }
     const auto property = xcbReply(xcb_get_property_reply(
