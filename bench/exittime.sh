@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # How long TINTORA takes to end, from the click on its close button to the end of its process,
 # under a private Xvfb with openbox: closed without a copy, closed holding a copied colour with
-# no clipboard manager (tintora-clipboard starts), and with the tests' clipboard manager (Qt
-# hands the clipboard over to it). The cases take turns, so that drift hits all alike.
+# no clipboard manager (tintora-clipboard starts), with the tests' clipboard manager (the keeper
+# hands the clipboard over to it), and with one that never answers the hand-over. The cases take
+# turns, so that drift hits all alike.
 #   bench/exittime.sh BUILD_DIR [ROUNDS] [PROGRAM]
 # PROGRAM, BUILD_DIR/src/tintora unless given, may be another build of TINTORA to compare with;
 # the clipboard manager comes from BUILD_DIR. The last keeper ends with the X server.
@@ -44,12 +45,12 @@ note_clipboard() {
     true
 }
 
-with_manager() {
-    "$manager" >"$results/manager.log" &
+with_manager() { # case [manager's arguments]
+    "$manager" "${@:2}" >"$results/manager.log" &
     manager_pid=$!
     until grep -q ready "$results/manager.log"; do sleep 0.05; done
     close_time copy
-    note_clipboard manager
+    note_clipboard "$1"
     kill "$manager_pid"
     wait "$manager_pid" 2>/dev/null || true
     manager_pid=
@@ -60,7 +61,8 @@ for _ in $(seq "$rounds"); do
     close_time none >>"$results/none"
     close_time copy >>"$results/keeper"
     note_clipboard keeper
-    with_manager >>"$results/manager"
+    with_manager manager >>"$results/manager"
+    with_manager silent --never-answers >>"$results/silent"
 done
 
 stats() { # file -> median min max
@@ -78,3 +80,5 @@ printf '%-44s %s   %s\n' "closed holding a copy, no clipboard manager" "$(stats 
     "$(kept keeper)"
 printf '%-44s %s   %s\n' "closed holding a copy, clipboard manager" "$(stats "$results/manager")" \
     "$(kept manager)"
+printf '%-44s %s   %s\n' "closed holding a copy, manager never answers" \
+    "$(stats "$results/silent")" "$(kept silent)"

@@ -59,7 +59,7 @@ void TForm1::setColour(const Colour::Rgb &colour)
 // The colour shown at the end is kept with the recent ones.
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    m_recent.keepIfNew(colour());
+    m_recent.keepAtEnd(colour());
     QWidget::closeEvent(event);
 }
 

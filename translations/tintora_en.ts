@@ -215,6 +215,22 @@ Where the desktop is detected wrongly, environment variables choose:
         <source>«%1» — не список кодов цветов, и его не отложить: %2</source>
         <translation>&apos;%1&apos; is not a list of colour codes, and cannot be set aside: %2</translation>
     </message>
+    <message>
+        <source>не задана ни HOME, ни XDG_STATE_HOME, и им нет места</source>
+        <translation>neither HOME nor XDG_STATE_HOME is set, so they have no place</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>«%1» не прочитать: %2</source>
+        <translation>cannot read &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>tintora: «%1» занят другой программой; недавние цвета не сохранены.</source>
+        <translation>tintora: &apos;%1&apos; is in use by another program; recent colours are not saved.</translation>
+    </message>
 </context>
 <context>
     <name>RefusalText</name>
@@ -379,6 +395,10 @@ Where the desktop is detected wrongly, environment variables choose:
     <message>
         <source>tintora: стандартный ввод не прочитать: %1.</source>
         <translation>tintora: cannot read standard input: %1.</translation>
+    </message>
+    <message>
+        <source>tintora: недавние цвета не прочитать: %1.</source>
+        <translation>tintora: cannot read the recent colours: %1.</translation>
     </message>
 </context>
 <context>

@@ -57,8 +57,12 @@ int printRecent(const Colour::ColourForm &form)
     QString error;
     const std::vector<Colour::Rgb> colours = recent.colours(&error);
     if (!error.isEmpty()) {
-        say(Language::translate("ScriptOutput", "tintora: недавние цвета не прочитать из «%1»: %2.")
-                .arg(recent.filePath(), error));
+        say(recent.filePath().isEmpty()
+                ? Language::translate("ScriptOutput", "tintora: недавние цвета не прочитать: %1.")
+                      .arg(error)
+                : Language::translate("ScriptOutput",
+                                      "tintora: недавние цвета не прочитать из «%1»: %2.")
+                      .arg(recent.filePath(), error));
         return 1;
     }
     std::string text;
@@ -147,7 +151,7 @@ int pickAndPrint(const Colour::ColourForm &form)
 {
     ColourPicker picker;
     QObject::connect(&picker, &ColourPicker::picked, [&form](const Colour::Rgb &colour) {
-        RecentColours().keep(colour);
+        RecentColours().keepAtEnd(colour);
         QCoreApplication::exit(print(colour, form) ? 0 : 1);
     });
     QObject::connect(&picker, &ColourPicker::cancelled, [] { QCoreApplication::exit(1); });

@@ -1,9 +1,10 @@
 #pragma once
 
-// The clipboard once TINTORA has ended: a text it copied stays there. On Windows, and on X11
-// where a clipboard manager runs, Qt hands the clipboard over to the system or the manager as
-// the application closes. Otherwise, and under Wayland, a small program of TINTORA's own,
-// tintora-clipboard, goes on serving the text until another program copies something.
+// The clipboard once TINTORA has ended: a text it copied stays there. On Windows the system keeps
+// it. Elsewhere a small program of TINTORA's own, tintora-clipboard, takes it: on X11 it hands
+// the text to a clipboard manager where one runs, and otherwise, or where the manager does not
+// confirm, goes on serving it until another program copies something. GNOME under Wayland keeps
+// a copy itself.
 namespace ClipboardKeeper {
 
 // Called once the event loop has ended, while the application still exists: starts

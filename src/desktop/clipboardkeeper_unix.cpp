@@ -95,15 +95,36 @@ void startKeeper(const char *display, QByteArray text)
     close(output[0]);
 }
 
+// Qt's X11 platform hands the clipboard to a clipboard manager as the application ends, wherever
+// it still owns the clipboard or the selection, and waits five seconds for a manager that never
+// answers. The keeper hands the clipboard over itself, or keeps it: Qt is let see that the keeper
+// holds it.
+void leaveTheHandOverToTheKeeper(QClipboard *clipboard)
+{
+    const QDeadlineTimer deadline(keeperStartMs);
+    while (clipboard->ownsClipboard() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents();
+        usleep(1000);
+    }
+}
+
 } // namespace
 
 void keepCopiedText()
 {
-    const QClipboard *clipboard = QGuiApplication::clipboard();
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    const bool x11 = QGuiApplication::platformName() == u"xcb";
+    // The selection goes with TINTORA all the same; held, it too would be handed over by Qt.
+    if (x11 && clipboard->ownsSelection())
+        clipboard->clear(QClipboard::Selection);
     if (!clipboard->ownsClipboard())
         return;
-    if (const char *display = KeeperLoader::displayForThisSession())
-        startKeeper(display, clipboard->text().toUtf8());
+    const char *display = KeeperLoader::displayForThisSession();
+    if (!display)
+        return;
+    startKeeper(display, clipboard->text().toUtf8());
+    if (x11)
+        leaveTheHandOverToTheKeeper(clipboard);
 }
 
 } // namespace ClipboardKeeper

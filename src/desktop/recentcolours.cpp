@@ -4,26 +4,41 @@
 #include "language.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QThread>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 #include <utility>
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
 // More than a list of codes ever needs; a larger file is read only this far.
 constexpr qint64 largestRead = 64 * 1024;
 // A change holds the lock for a moment. A lock whose holder is gone is taken over at once; one
-// whose holder is alive, if stopped or stuck, is waited for this long and then left alone.
+// whose holder is alive, if stopped or stuck, is waited for this long and then left alone. The
+// wait starts again each time the lock changes hands: many programs closing at once wait for one
+// another, however long they take together.
 constexpr int lockTimeout = 4000;
+// Between tries, a wait that grows from the first to the longest, each a random part of it, so
+// that programs waiting together do not all try at the same moments.
+constexpr int firstPause = 20;
+constexpr int longestPause = 320;
 // A lock file that names no holder is one its holder was killed while writing, once it is this
 // old.
 constexpr int namelessLockAge = 3000;
@@ -34,6 +49,7 @@ void say(const QString &line)
     std::fprintf(stderr, "%s\n", qUtf8Printable(line));
 }
 
+// Empty where there is none: with neither HOME nor XDG_STATE_HOME, Qt's home is the root.
 QString stateHome()
 {
 #ifdef Q_OS_WIN
@@ -44,22 +60,123 @@ QString stateHome()
     // XDG base directories are absolute: a relative one is ignored.
     if (QDir::isAbsolutePath(configured))
         return configured;
+    if (qEnvironmentVariable("HOME").isEmpty())
+        return {};
     return QDir::homePath() + QStringLiteral("/.local/state");
 #endif
 }
 
-// A missing file is an empty list; one that is there but cannot be read (a folder, say) is
-// one too, and error, where given, says why.
-RecentList::Reading readFile(const QString &path, QString *error = nullptr)
+QString noPlace()
+{
+    return Language::translate("RecentColours",
+                               "не задана ни HOME, ни XDG_STATE_HOME, и им нет места");
+}
+
+// The folder and the ones above it that are missing, each as XDG asks: the user's alone.
+bool makeFolder(const QString &path)
+{
+#ifdef Q_OS_WIN
+    // The user's local application data is the user's own already.
+    return QDir().mkpath(path);
+#else
+    const QFileInfo folder(path);
+    if (folder.isDir())
+        return true;
+    const QString parent = folder.path();
+    return (parent == path || makeFolder(parent)) &&
+           (QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) ||
+            QFileInfo(path).isDir());
+#endif
+}
+
+struct FileReading
+{
+    RecentList::Reading reading;
+    QString error; // why the file is there but cannot be read; empty where it is read or missing
+};
+
+// Opens the list to read without waiting: a FIFO in its place would wait for a writer for ever.
+// Only a plain file is read. Returns why the file cannot be read; nothing where it is open, or
+// missing (its folder too), which is no error.
+QString openToRead(QFile &file)
+{
+#ifdef Q_OS_WIN
+    if (!QFileInfo::exists(file.fileName()))
+        return {};
+    if (!QFileInfo(file.fileName()).isFile())
+        return Language::translate("RecentColours", "это не обычный файл");
+    return file.open(QIODevice::ReadOnly) ? QString() : file.errorString();
+#else
+    const int descriptor =
+        ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return errno == ENOENT ? QString() : QString::fromLocal8Bit(std::strerror(errno));
+    struct stat status = {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return Language::translate("RecentColours", "это не обычный файл");
+    }
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return file.errorString();
+    }
+    return {};
+#endif
+}
+
+FileReading readFile(const QString &path)
 {
     QFile file(path);
-    const QByteArray text = file.open(QIODevice::ReadOnly) ? file.read(largestRead) : QByteArray();
+    FileReading result;
+    result.error = openToRead(file);
+    if (!result.error.isEmpty() || !file.isOpen())
+        return result;
+    const QByteArray text = file.read(largestRead);
     if (file.error() != QFileDevice::NoError) {
-        if (error && file.exists())
-            *error = file.errorString();
-        return {};
+        result.error = file.errorString();
+        return result;
     }
-    return RecentList::read(std::string_view(text.constData(), std::size_t(text.size())));
+    result.reading = RecentList::read(std::string_view(text.constData(), std::size_t(text.size())));
+    return result;
+}
+
+// A short write is followed by another for the rest, so that a failure says why.
+bool writeAll(QIODevice &file, const std::string &text)
+{
+    for (qint64 at = 0; at < qint64(text.size());) {
+        const qint64 written = file.write(text.data() + at, qint64(text.size()) - at);
+        if (written <= 0)
+            return false;
+        at += written;
+    }
+    return true;
+}
+
+// What tells one holding of the lock from the next: each holder makes the file anew.
+QDateTime lockMade(const QString &lockPath)
+{
+    return QFileInfo(lockPath).lastModified();
+}
+
+// Tries the lock until it is taken, or one holder has held it for lockTimeout.
+bool waitForLock(QLockFile &lock, const QString &path)
+{
+    QDeadlineTimer held(lockTimeout);
+    QDateTime holding = lockMade(path);
+    for (int pause = firstPause;; pause = std::min(2 * pause, longestPause)) {
+        if (lock.tryLock(0))
+            return true;
+        if (lock.error() != QLockFile::LockFailedError)
+            return false;
+        const QDateTime now = lockMade(path);
+        if (now != holding) {
+            holding = now;
+            held.setRemainingTime(lockTimeout);
+        }
+        if (held.hasExpired())
+            return false;
+        QThread::msleep(ulong(QRandomGenerator::global()->bounded(pause / 2, pause + 1)));
+    }
 }
 
 // QLockFile sees a holder that is gone by the process id the lock file names. A stale time of
@@ -68,7 +185,7 @@ RecentList::Reading readFile(const QString &path, QString *error = nullptr)
 bool takeLock(QLockFile &lock, const QString &path)
 {
     lock.setStaleLockTime(0);
-    if (lock.tryLock(lockTimeout))
+    if (waitForLock(lock, path))
         return true;
     qint64 pid = 0;
     QString hostName;
@@ -88,19 +205,23 @@ bool takeLock(QLockFile &lock, const QString &path)
 
 QString RecentColours::defaultFolder()
 {
-    return stateHome() + QStringLiteral("/tintora");
+    const QString home = stateHome();
+    return home.isEmpty() ? QString() : home + QStringLiteral("/tintora");
 }
 
 RecentColours::RecentColours(const QString &folder) : m_folder(folder) {}
 
 QString RecentColours::filePath() const
 {
-    return m_folder + QStringLiteral("/recent-colours");
+    return m_folder.isEmpty() ? QString() : m_folder + QStringLiteral("/recent-colours");
 }
 
 std::vector<Colour::Rgb> RecentColours::colours(QString *error) const
 {
-    return readFile(filePath(), error).colours;
+    const FileReading read = m_folder.isEmpty() ? FileReading{{}, noPlace()} : readFile(filePath());
+    if (error)
+        *error = read.error;
+    return read.reading.colours;
 }
 
 bool RecentColours::keep(Colour::Rgb colour)
@@ -109,25 +230,31 @@ bool RecentColours::keep(Colour::Rgb colour)
         [colour](std::vector<Colour::Rgb> &colours) { RecentList::add(colours, colour); });
 }
 
-bool RecentColours::keepIfNew(Colour::Rgb colour)
-{
-    return change([colour](std::vector<Colour::Rgb> &colours) {
-        if (colours.empty() || colours.front() != colour)
-            RecentList::add(colours, colour);
-    });
-}
-
 bool RecentColours::clear()
 {
     return change([](std::vector<Colour::Rgb> &colours) { colours.clear(); });
 }
 
+bool RecentColours::keepAtEnd(Colour::Rgb colour)
+{
+    return change(
+        [colour](std::vector<Colour::Rgb> &colours) {
+            if (colours.empty() || colours.front() != colour)
+                RecentList::add(colours, colour);
+        },
+        Later::None);
+}
+
 // Changes that waited for a lock held by another program come first.
-bool RecentColours::change(const Change &change)
+bool RecentColours::change(const Change &change, Later later)
 {
     std::vector<Change> changes = std::exchange(m_waiting, {});
     changes.push_back(change);
-    if (!QDir().mkpath(m_folder)) {
+    if (m_folder.isEmpty()) {
+        warn(noPlace());
+        return false;
+    }
+    if (!makeFolder(m_folder)) {
         warn(Language::translate("RecentColours", "папку «%1» не создать").arg(m_folder));
         return false;
     }
@@ -136,6 +263,13 @@ bool RecentColours::change(const Change &change)
     if (!takeLock(lock, lockPath)) {
         if (lock.error() != QLockFile::LockFailedError) {
             warn(Language::translate("RecentColours", "в папку «%1» не записать").arg(m_folder));
+            return false;
+        }
+        if (later == Later::None) {
+            say(Language::translate("RecentColours",
+                                    "tintora: «%1» занят другой программой; недавние цвета не "
+                                    "сохранены.")
+                    .arg(filePath()));
             return false;
         }
         m_waiting = std::move(changes);
@@ -164,8 +298,11 @@ bool RecentColours::save(const std::vector<Colour::Rgb> &colours)
     const bool linked = QFileInfo(filePath()).isSymLink();
     QSaveFile file(linked ? filePath() + QStringLiteral(".new") : filePath());
     const std::string text = RecentList::write(colours);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit()) {
+    // Unbuffered: QSaveFile's commit replaces the file even where a buffered write fails as it
+    // is flushed (a full disk), while a write of its own fails at once. A file not committed is
+    // dropped.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeAll(file, text) ||
+        !file.commit()) {
         warn(Language::translate("RecentColours", "«%1» не записать: %2")
                  .arg(file.fileName(), file.errorString()));
         return false;
@@ -180,13 +317,19 @@ bool RecentColours::save(const std::vector<Colour::Rgb> &colours)
 }
 
 // Under the lock: a file that holds no list at all is set aside, not overwritten, so that
-// whatever it was can still be looked at. None where it cannot be set aside.
+// whatever it was can still be looked at; one that cannot be read is left as it is. None where
+// the file is not changed.
 std::optional<std::vector<Colour::Rgb>> RecentColours::readForChange()
 {
-    RecentList::Reading reading = readFile(filePath());
-    if (!reading.readable && !setAside())
+    FileReading read = readFile(filePath());
+    if (!read.error.isEmpty()) {
+        warn(Language::translate("RecentColours", "«%1» не прочитать: %2")
+                 .arg(filePath(), read.error));
         return std::nullopt;
-    return reading.colours;
+    }
+    if (!read.reading.readable && !setAside())
+        return std::nullopt;
+    return std::move(read.reading.colours);
 }
 
 // Two programs may each set a file aside within one second: a name in use gets a number, and

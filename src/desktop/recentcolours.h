@@ -29,15 +29,18 @@ public:
     // for long, the change waits for the next one, and one line on standard error says so;
     // where the file cannot be written, the program goes on without, and says so the first time.
     bool keep(Colour::Rgb colour);
-    // Keeps colour unless it is the newest kept already.
-    bool keepIfNew(Colour::Rgb colour);
     bool clear();
+    // The program's last change, as it ends: keeps colour unless it is the newest kept already.
+    // No later change can take it, nor the changes still waiting: where another program holds
+    // the file for long, the line on standard error says they are not kept.
+    bool keepAtEnd(Colour::Rgb colour);
 
     QString filePath() const;
 
 private:
     using Change = std::function<void(std::vector<Colour::Rgb> &)>;
-    bool change(const Change &change);
+    enum class Later { Comes, None }; // whether a later change can come
+    bool change(const Change &change, Later later = Later::Comes);
     bool save(const std::vector<Colour::Rgb> &colours);
     std::optional<std::vector<Colour::Rgb>> readForChange();
     bool setAside();

@@ -15,13 +15,16 @@ Display choose(const Session &session)
         return session.waylandBuilt ? Display::Wayland : Display::None;
     if (!session.forced.empty())
         return Display::None;
-    if (session.clipboardManagerRuns)
+    const bool xcb = session.platform == "xcb";
+    if (!xcb && session.platform.substr(0, 7) != "wayland")
         return Display::None;
-    if (session.platform == "xcb" && session.x11Built)
-        return Display::X11;
-    if (session.platform.substr(0, 7) == "wayland" && session.waylandBuilt)
+    if (xcb && !session.waylandSession)
+        return session.x11Built ? Display::X11 : Display::None;
+    if (session.compositorKeepsCopies)
+        return Display::None;
+    if (session.waylandBuilt)
         return Display::Wayland;
-    return Display::None;
+    return xcb && session.x11Built ? Display::X11 : Display::None;
 }
 
 const char *argumentFor(Display display)

@@ -10,16 +10,20 @@ enum class Display { X11, Wayland, None };
 
 struct Session
 {
-    std::string_view forced;   // TINTORA_CLIPBOARD_KEEPER: x11, wayland or none; or empty
-    std::string_view platform; // Qt's platform name: xcb, wayland, offscreen…
-    bool clipboardManagerRuns; // a clipboard manager takes the text over itself: on X11 one
-                               // that owns CLIPBOARD_MANAGER, under Wayland GNOME's compositor
-    bool x11Built;             // the keeper can serve an X11 clipboard
-    bool waylandBuilt;         // the keeper can serve a Wayland clipboard
+    std::string_view forced;    // TINTORA_CLIPBOARD_KEEPER: x11, wayland or none; or empty
+    std::string_view platform;  // Qt's platform name: xcb, wayland, offscreen…
+    bool waylandSession;        // a Wayland compositor runs the session, also for an xcb client
+    bool compositorKeepsCopies; // the compositor keeps a copied text itself: GNOME's, under
+                                // Wayland, which lets no program keep the clipboard
+    bool x11Built;              // the keeper can serve an X11 clipboard
+    bool waylandBuilt;          // the keeper can serve a Wayland clipboard
 };
 
-// What the session forces, where the keeper has it; otherwise the keeper on X11 and on Wayland
-// where no clipboard manager runs, and nowhere else.
+// What the session forces, where the keeper has it. Otherwise, in a Wayland session the Wayland
+// clipboard, for TINTORA on Xwayland too (KWin lets no X11 program take the clipboard while no
+// X11 window is active, and the compositor serves Xwayland's programs from the Wayland side),
+// unless the compositor keeps copies itself; on X11 the X11 clipboard, where the keeper hands the
+// text to a clipboard manager if one runs; nowhere else.
 Display choose(const Session &session);
 
 // Whether the forced name is one of x11, wayland and none (empty counts as not forced).

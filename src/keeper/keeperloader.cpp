@@ -2,9 +2,6 @@
 
 #include "core/desktopname.h"
 #include "keeperchoice.h"
-#ifdef TINTORA_KEEPER_X11
-#include "x11/clipboardmanager.h"
-#endif
 
 #include <QGuiApplication>
 
@@ -18,14 +15,14 @@ const char *displayForThisSession()
     if (!KeeperChoice::isKnown(forced))
         qWarning("TINTORA_CLIPBOARD_KEEPER: no display of that name (x11, wayland or none)");
     const std::string platform = QGuiApplication::platformName().toStdString();
+    // The compositor names itself to the programs it runs, Xwayland's too.
+    const bool waylandSession =
+        platform.starts_with("wayland") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     // GNOME's compositor keeps a copied text itself, and offers no program the means to.
-    bool managerRuns = platform.starts_with("wayland") &&
-                       DesktopName::isGnome(qgetenv("XDG_CURRENT_DESKTOP").toStdString());
+    const bool compositorKeeps =
+        waylandSession && DesktopName::isGnome(qgetenv("XDG_CURRENT_DESKTOP").toStdString());
 #ifdef TINTORA_KEEPER_X11
     constexpr bool x11Built = true;
-    // Asked only where the answer matters: it is a round trip to the X server.
-    if (platform == "xcb" && forced.empty())
-        managerRuns = ClipboardManager::runs();
 #else
     constexpr bool x11Built = false;
 #endif
@@ -34,8 +31,8 @@ const char *displayForThisSession()
 #else
     constexpr bool waylandBuilt = false;
 #endif
-    return KeeperChoice::argumentFor(
-        KeeperChoice::choose({forced, platform, managerRuns, x11Built, waylandBuilt}));
+    return KeeperChoice::argumentFor(KeeperChoice::choose(
+        {forced, platform, waylandSession, compositorKeeps, x11Built, waylandBuilt}));
 }
 
 } // namespace KeeperLoader

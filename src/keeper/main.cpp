@@ -1,6 +1,6 @@
-// tintora-clipboard: keeps a text TINTORA copied on the clipboard once TINTORA has ended, where
-// no clipboard manager takes it over, and hands it to every program that pastes it. It ends
-// when another program copies something, when the display goes, or after a day.
+// tintora-clipboard: keeps a text TINTORA copied on the clipboard once TINTORA has ended, and
+// hands it to every program that pastes it. It ends when another program copies something, when
+// a clipboard manager confirms it has taken the text over, when the display goes, or after a day.
 //
 //   tintora-clipboard x11|wayland TEXT
 //

@@ -89,43 +89,64 @@ void BackendChoiceTest::keeper_data()
 {
     QTest::addColumn<QString>("forced");
     QTest::addColumn<QString>("platform");
-    QTest::addColumn<bool>("managerRuns");
-    QTest::addColumn<Keeper>("display");
+    QTest::addColumn<bool>("waylandSession");
+    QTest::addColumn<bool>("compositorKeeps");
+    QTest::addColumn<Keeper>("display");       // both kinds of keeper built
+    QTest::addColumn<Keeper>("x11KeeperOnly"); // only the X11 keeper built
 
-    // Both kinds of keeper built in every row but the last ones.
-    QTest::newRow("X11, no clipboard manager") << ""
-                                               << "xcb" << false << Keeper::X11;
-    QTest::newRow("X11 with a clipboard manager") << ""
-                                                  << "xcb" << true << Keeper::None;
+    // On X11 the keeper runs beside a clipboard manager too: it hands the text over itself.
+    QTest::newRow("X11") << ""
+                         << "xcb" << false << false << Keeper::X11 << Keeper::X11;
     QTest::newRow("Wayland") << ""
-                             << "wayland" << false << Keeper::Wayland;
-    QTest::newRow("Wayland through EGL") << ""
-                                         << "wayland-egl" << false << Keeper::Wayland;
-    QTest::newRow("Wayland where the compositor keeps copies") << ""
-                                                               << "wayland" << true << Keeper::None;
-    QTest::newRow("wayland forced there") << "wayland"
-                                          << "wayland" << true << Keeper::Wayland;
+                             << "wayland" << true << false << Keeper::Wayland << Keeper::None;
+    QTest::newRow("Wayland through EGL")
+        << ""
+        << "wayland-egl" << true << false << Keeper::Wayland << Keeper::None;
+    QTest::newRow("Wayland where the compositor keeps copies")
+        << ""
+        << "wayland" << true << true << Keeper::None << Keeper::None;
+    // KWin lets no X11 program take the clipboard while no X11 window is active.
+    QTest::newRow("X11 client on Xwayland")
+        << ""
+        << "xcb" << true << false << Keeper::Wayland << Keeper::X11;
+    QTest::newRow("X11 client on Xwayland where the compositor keeps copies")
+        << ""
+        << "xcb" << true << true << Keeper::None << Keeper::None;
+    QTest::newRow("wayland forced there")
+        << "wayland"
+        << "wayland" << true << true << Keeper::Wayland << Keeper::None;
+    QTest::newRow("x11 forced on Xwayland") << "x11"
+                                            << "xcb" << true << false << Keeper::X11 << Keeper::X11;
     QTest::newRow("offscreen") << ""
-                               << "offscreen" << false << Keeper::None;
-    QTest::newRow("x11 forced beside a manager") << "x11"
-                                                 << "xcb" << true << Keeper::X11;
+                               << "offscreen" << false << false << Keeper::None << Keeper::None;
+    QTest::newRow("offscreen in a Wayland session")
+        << ""
+        << "offscreen" << true << false << Keeper::None << Keeper::None;
     QTest::newRow("none forced") << "none"
-                                 << "wayland" << false << Keeper::None;
+                                 << "wayland" << true << false << Keeper::None << Keeper::None;
     QTest::newRow("unknown name") << "clipboard"
-                                  << "xcb" << false << Keeper::None;
+                                  << "xcb" << false << false << Keeper::None << Keeper::None;
 }
 
 void BackendChoiceTest::keeper()
 {
     QFETCH(QString, forced);
     QFETCH(QString, platform);
-    QFETCH(bool, managerRuns);
+    QFETCH(bool, waylandSession);
+    QFETCH(bool, compositorKeeps);
     QFETCH(Keeper, display);
+    QFETCH(Keeper, x11KeeperOnly);
     const std::string forcedName = forced.toStdString();
     const std::string platformName = platform.toStdString();
-    QCOMPARE(KeeperChoice::choose({forcedName, platformName, managerRuns, true, true}), display);
+    QCOMPARE(KeeperChoice::choose(
+                 {forcedName, platformName, waylandSession, compositorKeeps, true, true}),
+             display);
+    QCOMPARE(KeeperChoice::choose(
+                 {forcedName, platformName, waylandSession, compositorKeeps, true, false}),
+             x11KeeperOnly);
     // A keeper this build lacks is never chosen, forced or not.
-    QCOMPARE(KeeperChoice::choose({forcedName, platformName, managerRuns, false, false}),
+    QCOMPARE(KeeperChoice::choose(
+                 {forcedName, platformName, waylandSession, compositorKeeps, false, false}),
              Keeper::None);
     QCOMPARE(KeeperChoice::argumentFor(display) == nullptr, display == Keeper::None);
 }

@@ -14,6 +14,11 @@
 #include <QTest>
 
 #include <csignal>
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 // The recent colours' file as several running programs, and a killed one, leave it.
 class RecentColoursTest : public QObject
@@ -24,7 +29,7 @@ private slots:
     void init();
 
     void keptAcrossProgramsNewestFirst();
-    void keepIfNewKeepsOnlyAChange();
+    void keepAtEndKeepsOnlyAChange();
     void clearEmptiesTheList();
     void unreadableFileIsSetAside();
     void setAsideNeverReplacesAnother();
@@ -32,8 +37,16 @@ private slots:
     void linkedListLeavesTheFileItPointsTo();
     void folderFollowsXdgStateHome();
     void unwritableFolderSaysSoOnceAndGoesOn();
+    void foldersAreTheUsersAlone();
+    void noHomeKeepsNoList();
+    void failedWriteKeepsTheOldList();
+    void unreachableListIsAnError();
+    void notAPlainFileIsRefused_data();
+    void notAPlainFileIsRefused();
     void lockHeldElsewhere_data();
     void lockHeldElsewhere();
+    void lockChangingHandsIsWaitedFor();
+    void lockHeldAtTheEndSaysTheColourIsLost();
     void programsKeepingAtOnceLoseNothing();
     void killedWhileKeepingLeavesAWholeList();
 
@@ -81,6 +94,17 @@ QStringList codes(const std::vector<Colour::Rgb> &colours)
     return list;
 }
 
+// A keeper that went on to its end, kept nothing and said why in one line.
+void expectRefusedOnce(QProcess *keeper)
+{
+    QVERIFY(keeper->waitForFinished());
+    QCOMPARE(keeper->exitCode(), 0);
+    QCOMPARE(keeper->readAllStandardOutput(), QByteArray());
+    const QByteArray said = keeper->readAllStandardError();
+    QCOMPARE(said.count('\n'), 1);
+    QVERIFY2(said.startsWith("tintora: "), said.constData());
+}
+
 } // namespace
 
 void RecentColoursTest::init()
@@ -113,14 +137,14 @@ void RecentColoursTest::keptAcrossProgramsNewestFirst()
     QCOMPARE(fileText(), "FF8000\n010203\n000000\n");
 }
 
-void RecentColoursTest::keepIfNewKeepsOnlyAChange()
+void RecentColoursTest::keepAtEndKeepsOnlyAChange()
 {
     RecentColours recent(m_folder->path());
     recent.keep({1, 1, 1});
     recent.keep({2, 2, 2});
-    recent.keepIfNew({2, 2, 2});
+    recent.keepAtEnd({2, 2, 2});
     QCOMPARE(codes(recent.colours()), QStringList({"020202", "010101"}));
-    recent.keepIfNew({1, 1, 1});
+    recent.keepAtEnd({1, 1, 1});
     QCOMPARE(codes(recent.colours()), QStringList({"010101", "020202"}));
 }
 
@@ -231,13 +255,134 @@ void RecentColoursTest::unwritableFolderSaysSoOnceAndGoesOn()
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
 
-    QProcess *keeper = startKeeper(codes(0, 3), plain.fileName() + QStringLiteral("/tintora"));
-    QVERIFY(keeper->waitForFinished());
-    QCOMPARE(keeper->exitCode(), 0);
-    QCOMPARE(keeper->readAllStandardOutput(), QByteArray());
-    const QByteArray said = keeper->readAllStandardError();
-    QCOMPARE(said.count('\n'), 1);
-    QVERIFY2(said.startsWith("tintora: "), said.constData());
+    expectRefusedOnce(startKeeper(codes(0, 3), plain.fileName() + QStringLiteral("/tintora")));
+}
+
+// Each folder made for the list is the user's alone, whatever the umask lets others have.
+void RecentColoursTest::foldersAreTheUsersAlone()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("The folder's permissions are Windows' own");
+#else
+    const QString state = m_folder->filePath(QStringLiteral("state"));
+    const mode_t umaskBefore = umask(022);
+    const bool kept = RecentColours(state + QStringLiteral("/tintora")).keep({1, 2, 3});
+    umask(umaskBefore);
+    QVERIFY(kept);
+    for (const QString &folder : {state, state + QStringLiteral("/tintora")}) {
+        struct stat made = {};
+        QCOMPARE(stat(QFile::encodeName(folder).constData(), &made), 0);
+        QCOMPARE(made.st_mode & 0777, mode_t(0700));
+    }
+#endif
+}
+
+// Without a home nor a state folder there is no place for the list: none is read or made (at
+// the root, say), and a change says so.
+void RecentColoursTest::noHomeKeepsNoList()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps the list in the user's local application data");
+#else
+    const QByteArray home = qgetenv("HOME");
+    qunsetenv("XDG_STATE_HOME");
+    QStringList folders;
+    qunsetenv("HOME");
+    folders << RecentColours::defaultFolder();
+    qputenv("HOME", "");
+    folders << RecentColours::defaultFolder();
+    qputenv("HOME", home);
+    QCOMPARE(folders, QStringList({QString(), QString()}));
+
+    RecentColours recent(folders.first());
+    QString error;
+    QVERIFY(recent.colours(&error).empty());
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!recent.keep({1, 2, 3}));
+#endif
+}
+
+// A file system with room for the lock but not for the list (here a limit on a file's size):
+// the change fails, and the list is as it was.
+void RecentColoursTest::failedWriteKeepsTheOldList()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("No limit on a file's size to set");
+#else
+    const QByteArray list = codes(0, 32).join(u'\n').toLatin1() + '\n';
+    writeFile(file(), list);
+    RecentColours recent(m_folder->path());
+    rlimit before = {};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit limit = before;
+    limit.rlim_cur = rlim_t(list.size()) - 24; // the lock file takes about 100 bytes
+    std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    const bool kept = recent.keep({255, 255, 255});
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, SIG_DFL);
+    QVERIFY(!kept);
+    QCOMPARE(fileText(), list);
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList("recent-colours"));
+#endif
+}
+
+// A list in a folder that cannot be entered is not a missing one: reading it is an error.
+void RecentColoursTest::unreachableListIsAnError()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("No folder to forbid entering");
+#else
+    writeFile(file(), "FF8000\n");
+    const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    QVERIFY(QFile::setPermissions(m_folder->path(), open & ~QFile::ExeOwner));
+    // Root enters any folder: it looks for the list as another user.
+    const bool root = geteuid() == 0;
+    const bool asAnother = !root || seteuid(65534) == 0;
+    QString error;
+    const std::vector<Colour::Rgb> colours = RecentColours(m_folder->path()).colours(&error);
+    if (root)
+        QCOMPARE(seteuid(0), 0);
+    QVERIFY(QFile::setPermissions(m_folder->path(), open));
+    QVERIFY(asAnother);
+    QVERIFY(colours.empty());
+    QVERIFY(!error.isEmpty());
+#endif
+}
+
+// Something other than a plain file where the list belongs is neither waited on (a FIFO would
+// wait for a writer for ever) nor replaced: reading it is an error, and a change says so once
+// and goes on. The keeper stands for the program, and would hang where the list is waited on.
+void RecentColoursTest::notAPlainFileIsRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+#ifdef Q_OS_UNIX
+    QTest::newRow("FIFO") << "fifo";
+#endif
+    QTest::newRow("folder") << "folder";
+}
+
+void RecentColoursTest::notAPlainFileIsRefused()
+{
+    QFETCH(QString, kind);
+#ifdef Q_OS_UNIX
+    if (kind == u"fifo")
+        QCOMPARE(mkfifo(QFile::encodeName(file()).constData(), 0600), 0);
+#endif
+    if (kind == u"folder")
+        QVERIFY(QDir().mkdir(file()));
+
+    QProcess lister;
+    lister.start(QStringLiteral(KEEPER), {QStringLiteral("--list"), m_folder->path()});
+    QVERIFY(lister.waitForFinished());
+    QCOMPARE(lister.exitCode(), 1);
+    QCOMPARE(lister.readAllStandardOutput(), QByteArray());
+    QCOMPARE(lister.readAllStandardError().count('\n'), 1);
+
+    expectRefusedOnce(startKeeper(codes(0, 2), m_folder->path()));
+    QCOMPARE(
+        QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+        QStringList("recent-colours"));
 }
 
 // A lock held by another program, its file dated a minute ago. A holder alive but stopped is
@@ -297,6 +442,45 @@ void RecentColoursTest::lockHeldElsewhere()
     }
     QVERIFY(recent.keep({2, 2, 2}));
     QCOMPARE(fileText(), "020202\n010101\n");
+}
+
+// Programs holding the lock one after another, a second each (as many closing at once do, each
+// for a moment), are waited for however long they take together: the wait gives up only on one
+// holder that keeps the lock for long.
+void RecentColoursTest::lockChangingHandsIsWaitedFor()
+{
+    QProcess holding;
+    holding.start(QStringLiteral(KEEPER), {QStringLiteral("--hand-on"), m_folder->path()});
+    QVERIFY(holding.waitForReadyRead());
+    QCOMPARE(holding.readAllStandardOutput(), "held\n");
+
+    RecentColours recent(m_folder->path());
+    QVERIFY(recent.keep({1, 1, 1}));
+    QCOMPARE(fileText(), "010101\n");
+    QVERIFY(holding.waitForFinished());
+    QCOMPARE(holding.exitCode(), 0);
+}
+
+// A program ending while another holds the lock for long cannot keep its colour with a later
+// change: it says so, and not that the colour waits for the next one.
+void RecentColoursTest::lockHeldAtTheEndSaysTheColourIsLost()
+{
+    QProcess holding;
+    holding.start(QStringLiteral(KEEPER), {QStringLiteral("--hold"), m_folder->path()});
+    QVERIFY(holding.waitForReadyRead());
+    QProcess *goingOn = startKeeper({QStringLiteral("010101")}, m_folder->path());
+    QProcess *ending =
+        startKeeper({QStringLiteral("--at-end"), QStringLiteral("010101")}, m_folder->path());
+    QByteArray said[2];
+    for (QProcess *keeper : {goingOn, ending}) {
+        QVERIFY(keeper->waitForFinished());
+        QCOMPARE(keeper->readAllStandardOutput(), QByteArray());
+        said[keeper == ending] = keeper->readAllStandardError();
+        QCOMPARE(said[keeper == ending].count('\n'), 1);
+    }
+    QVERIFY2(said[0] != said[1], said[1].constData());
+    holding.kill();
+    QVERIFY(holding.waitForFinished());
 }
 
 void RecentColoursTest::programsKeepingAtOnceLoseNothing()

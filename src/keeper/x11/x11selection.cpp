@@ -36,7 +36,9 @@ bool X11Selection::claim(const std::string &text)
     }
     m_content = text;
     const std::vector<std::string> formats = textFormats(text);
-    std::vector<std::string> names = {"CLIPBOARD", "TARGETS", "TIMESTAMP", "MULTIPLE", "TEXT"};
+    std::vector<std::string> names = {"CLIPBOARD", "TARGETS",           "TIMESTAMP",   "MULTIPLE",
+                                      "TEXT",      "CLIPBOARD_MANAGER", "SAVE_TARGETS"};
+    const std::size_t firstFormat = names.size();
     names.insert(names.end(), formats.begin(), formats.end());
     const std::vector<xcb_atom_t> atoms = internAtoms(names);
     m_clipboard = atoms[0];
@@ -44,7 +46,9 @@ bool X11Selection::claim(const std::string &text)
     m_timestamp = atoms[2];
     m_multiple = atoms[3];
     m_text = atoms[4];
-    m_formats.assign(atoms.begin() + 5, atoms.end());
+    m_manager = atoms[5];
+    m_saveTargets = atoms[6];
+    m_formats.assign(atoms.begin() + std::ptrdiff_t(firstFormat), atoms.end());
 
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
     m_window = xcb_generate_id(m_connection);
@@ -60,7 +64,21 @@ bool X11Selection::claim(const std::string &text)
         std::cerr << "tintora-clipboard: the X server did not give the clipboard\n";
         return false;
     }
+    handOver();
     return true;
+}
+
+// Asks a clipboard manager, where one runs, to save the clipboard: it fetches the text from the
+// keeper and answers with a selection notice, which serveArrived reads. The property it would
+// read the targets to save from is left unset: it saves them all.
+void X11Selection::handOver() const
+{
+    const auto manager = xcbReply(xcb_get_selection_owner_reply(
+        m_connection, xcb_get_selection_owner(m_connection, m_manager), nullptr));
+    if (!manager || manager->owner == XCB_NONE)
+        return;
+    xcb_convert_selection(m_connection, m_window, m_manager, m_saveTargets, m_saveTargets, m_since);
+    xcb_flush(m_connection);
 }
 
 int X11Selection::descriptor() const
@@ -78,6 +96,11 @@ bool X11Selection::serveArrived()
         case XCB_SELECTION_CLEAR: // only the clipboard is owned
             m_lost = true;
             break;
+        case XCB_SELECTION_NOTIFY: { // only a clipboard manager's answer is asked for
+            const auto *saved = reinterpret_cast<const xcb_selection_notify_event_t *>(event.get());
+            m_lost = m_lost || (saved->target == m_saveTargets && saved->property != XCB_NONE);
+            break;
+        }
         }
     }
     xcb_flush(m_connection);

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
-// The X11 CLIPBOARD selection, owned by a window of this process that nobody sees.
+// The X11 CLIPBOARD selection, owned by a window of this process that nobody sees. Where a
+// clipboard manager runs, it is asked to take the text over (the freedesktop convention's
+// SAVE_TARGETS): once it confirms, the keeper's part is done; one that never answers (as some do
+// not) leaves the keeper serving.
 class X11Selection : public KeptSelection
 {
 public:
@@ -23,6 +26,7 @@ public:
 private:
     std::vector<xcb_atom_t> internAtoms(const std::vector<std::string> &names) const;
     xcb_timestamp_t serverTime() const;
+    void handOver() const;
     void answer(const xcb_selection_request_event_t &request) const;
     xcb_atom_t store(const xcb_selection_request_event_t &request) const;
     xcb_atom_t storeEach(const xcb_selection_request_event_t &request) const;
@@ -35,8 +39,10 @@ private:
     xcb_atom_t m_timestamp = XCB_NONE;
     xcb_atom_t m_multiple = XCB_NONE;
     xcb_atom_t m_text = XCB_NONE;
+    xcb_atom_t m_manager = XCB_NONE;
+    xcb_atom_t m_saveTargets = XCB_NONE;
     std::vector<xcb_atom_t> m_formats;
     std::string m_content;
     xcb_timestamp_t m_since = XCB_CURRENT_TIME;
-    bool m_lost = false;
+    bool m_lost = false; // to another program, or handed over to a clipboard manager
 };

@@ -49,8 +49,25 @@ stop_kwin() {
     fail "KWin did not end"
 }
 
+# Xwayland's display, for the test user's X11 programs: KWin starts Xwayland itself, with the
+# display on its command line (and no key to it).
+use_xwayland() {
+    local arguments=
+    for _ in $(seq 100); do
+        arguments=$(pgrep -a -P "$KWIN_PID" Xwayland) && break
+        sleep 0.1
+    done
+    if [ -z "$arguments" ]; then
+        echo "SKIP: KWin started no Xwayland here"
+        exit 77
+    fi
+    AS_USER+=("DISPLAY=$(grep -o ' :[0-9]*' <<<"$arguments" | tr -d ' ')")
+}
+
 start_session_bus
-start_kwin
+# With Xwayland where the test sets XWAYLAND=1.
+start_kwin ${XWAYLAND:+--xwayland}
 use_wayland_socket
+[ "${XWAYLAND:-}" != 1 ] || use_xwayland
 # The person picking is on KWin's display too, which came after the bus.
 AS_PICKER=("${AS_USER[@]}")

@@ -128,6 +128,15 @@ mkdir -p "$DRIVER_WORK/folder-state/tintora/recent-colours"
 run -u DISPLAY XDG_STATE_HOME="$DRIVER_WORK/folder-state" "$APP" --recent
 expect_eq "$STATUS" "1" "exit status of --recent with the list a folder"
 expect_one_line "--recent with the list a folder"
+mkdir -p "$DRIVER_WORK/fifo-state/tintora"
+mkfifo "$DRIVER_WORK/fifo-state/tintora/recent-colours"
+# A FIFO that no program writes to, so that waiting on it would never end: timeout stands guard.
+run -u DISPLAY XDG_STATE_HOME="$DRIVER_WORK/fifo-state" timeout 30 "$APP" --recent
+expect_eq "$STATUS" "1" "exit status of --recent with the list a FIFO"
+expect_one_line "--recent with the list a FIFO"
+run -u DISPLAY -u HOME -u XDG_STATE_HOME "$APP" --recent
+expect_eq "$STATUS" "1" "exit status of --recent with neither HOME nor XDG_STATE_HOME"
+expect_one_line "--recent with neither HOME nor XDG_STATE_HOME"
 
 # A file from a Windows editor starts with a byte-order mark, which is no part of its first line.
 STATUS=0

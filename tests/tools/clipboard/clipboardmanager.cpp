@@ -1,7 +1,9 @@
 // A clipboard manager for the tests, as small as the freedesktop convention allows: it owns the
 // CLIPBOARD_MANAGER selection and, asked to save the clipboard (SAVE_TARGETS), reads the
 // clipboard's text, takes the clipboard over and serves that text from then on. It prints
-// "ready" once it runs and "saved TEXT" for every save.
+// "ready" once it runs and "saved TEXT" for every save. With --never-answers it is a manager
+// that fetches the text ("fetched TEXT") but never answers the save, not even where there is no
+// text, nor takes the clipboard, as some do.
 #include "xcb/selectionnotify.h"
 #include "xcb/xcbreply.h"
 
@@ -19,6 +21,7 @@ xcb_atom_t clipboard, manager, saveTargets, targets, utf8String, saved;
 std::string text;
 // The save asked for, answered once the clipboard's text is in.
 xcb_selection_request_event_t saving;
+bool neverAnswers = false;
 
 xcb_atom_t atom(const char *name)
 {
@@ -60,7 +63,8 @@ void request(const xcb_selection_request_event_t &request)
 void converted(const xcb_selection_notify_event_t &event)
 {
     if (event.property == XCB_NONE) {
-        sendSelectionNotify(connection, saving, XCB_NONE);
+        if (!neverAnswers)
+            sendSelectionNotify(connection, saving, XCB_NONE);
         return;
     }
     const auto property = xcbReply(xcb_get_property_reply(
@@ -69,6 +73,12 @@ void converted(const xcb_selection_notify_event_t &event)
         nullptr));
     text.assign(static_cast<const char *>(xcb_get_property_value(property.get())),
                 size_t(xcb_get_property_value_length(property.get())));
+    if (neverAnswers) {
+        std::printf("fetched %s\n", text.c_str());
+        std::fflush(stdout);
+        text.clear();
+        return;
+    }
     xcb_set_selection_owner(connection, window, clipboard, XCB_CURRENT_TIME);
     sendSelectionNotify(connection, saving, saving.property);
     std::printf("saved %s\n", text.c_str());
@@ -77,8 +87,9 @@ void converted(const xcb_selection_notify_event_t &event)
 
 } // namespace
 
-int main()
+int main(int argc, char *argv[])
 {
+    neverAnswers = argc == 2 && std::strcmp(argv[1], "--never-answers") == 0;
     connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection)) {
         std::fprintf(stderr, "clipboardmanager: no X display\n");

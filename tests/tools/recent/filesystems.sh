@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The recent colours on file systems that will not take them: a read-only one, and a full one.
+# The recent colours on file systems that will not take them: a read-only one, a full one, and
+# one with room for the lock but not for the list.
 # Either way the keeper goes on, says so once on standard error, and a list already there stays
 # whole. Needs a mount namespace of its own (root, or user namespaces); without one it is skipped.
 set -euo pipefail
@@ -42,4 +43,15 @@ mount -t tmpfs -o size=16k tmpfs "$dir"
 dd if=/dev/zero of="$dir/filler" bs=1k 2>/dev/null || true
 expect_refused "full" 123456 654321
 [ "$(cat "$dir/tintora/recent-colours")" = $'000080\nFF8000' ] || fail "full: the list changed"
+umount "$dir"
+
+# Room for one more file's page: the lock's, and then none for the new list.
+mount -t tmpfs -o size=16k tmpfs "$dir"
+"$KEEPER" "$dir/tintora" FF8000 000080 >/dev/null
+head -c 4096 /dev/zero >"$dir/spare"
+dd if=/dev/zero of="$dir/filler" bs=1k 2>/dev/null || true
+rm "$dir/spare"
+expect_refused "room for the lock only" 123456 654321
+[ "$(cat "$dir/tintora/recent-colours")" = $'000080\nFF8000' ] ||
+    fail "room for the lock only: the list changed"
 echo "PASS"
