@@ -126,16 +126,28 @@ Where the desktop is detected wrongly, environment variables choose:
   TINTORA_CLIPBOARD_KEEPER=x11|wayland|none — how a copy outlives TINTORA.</translation>
     </message>
     <message>
-        <source>--color не сочетается с --pick --print: цвет берётся с экрана, без окна.</source>
-        <translation>--color does not go with --pick --print: the colour comes from the screen, with no window.</translation>
-    </message>
-    <message>
         <source>Форма %1 не подходит: %2.</source>
         <translation>Cannot use the form %1: %2.</translation>
     </message>
     <message>
         <source>%1 — не цвет: %2.</source>
         <translation>%1 is not a colour: %2.</translation>
+    </message>
+    <message>
+        <source>%1 не сочетается с %2: %3.</source>
+        <translation>%1 does not go with %2: %3.</translation>
+    </message>
+    <message>
+        <source>выводятся только недавние цвета, без окна</source>
+        <translation>only the recent colours are printed, with no window</translation>
+    </message>
+    <message>
+        <source>выводится только преобразованный цвет, без окна</source>
+        <translation>only the converted colour is printed, with no window</translation>
+    </message>
+    <message>
+        <source>цвет берётся с экрана, без окна</source>
+        <translation>the colour comes from the screen, with no window</translation>
     </message>
 </context>
 <context>

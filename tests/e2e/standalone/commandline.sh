@@ -57,12 +57,21 @@ expect_one_line() { # what
     [ ! -s "$OUT" ] || fail "$1 wrote to standard output"
     echo "   $(cat "$ERR")"
 }
-for args in "--frobnicate" "--color" "--color=#ff80" "--color rgba(1,2,3,0.5)" "stray" \
-    "--pick --print --color coral"; do
+for args in "--frobnicate" "--color" "--color=#ff80" "--color rgba(1,2,3,0.5)" "stray"; do
     run -u DISPLAY "$APP" $args
     expect_eq "$STATUS" "2" "exit status of '$args'"
     expect_one_line "'$args'"
     grep -q -- "tintora --help" "$ERR" || fail "no pointer to --help for '$args'"
+done
+
+# Options that one beside the other would do nothing are refused, naming both.
+for conflict in "--recent --convert red|--convert|--recent" "--pick --print --recent|--pick|--recent" \
+    "--convert red --color blue|--color|--convert" "--recent --color blue|--color|--recent" \
+    "--convert - --raw-pixel|--raw-pixel|--convert" "--pick --print --color coral|--color|--pick --print"; do
+    IFS='|' read -r args dropped given <<<"$conflict"
+    run -u DISPLAY LANGUAGE=en "$APP" $args
+    expect_eq "$STATUS:$(cut -d: -f1-2 "$ERR")" "2:tintora: $dropped does not go with $given" "'$args'"
+    expect_one_line "'$args'"
 done
 
 for display in "-u DISPLAY -u WAYLAND_DISPLAY" "-u WAYLAND_DISPLAY DISPLAY=:4711"; do
