@@ -23,7 +23,8 @@ for args in "--help" "-h"; do
 done
 # The language: Russian where Russian or no language is set, English for any other; the parser's
 # own texts and mistakes follow.
-for language in "LANG=ru_RU.UTF-8" "LANG=C" "-u LANG" "LANGUAGE=ru LANG=de_DE.UTF-8"; do
+for language in "LANG=ru_RU.UTF-8" "LANG=C" "-u LANG" "LANGUAGE=ru LANG=de_DE.UTF-8" \
+    "LANGUAGE=uk:ru LANG=uk_UA.UTF-8" "LANGUAGE=C LANG=de_DE.UTF-8"; do
     run $language "$APP" --help
     expect_eq "$STATUS:$(head -1 "$OUT")" "0:Запуск: $APP [параметры]" \
         "--help's first line with $language"
