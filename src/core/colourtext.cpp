@@ -1,6 +1,7 @@
 #include "colourtext.h"
 
 #include "asciicase.h"
+#include "core/unicodetext.h"
 
 #include <algorithm>
 
@@ -17,12 +18,20 @@ bool isControl(char c)
     return (byte < 0x20 && !isCssWhitespace(c)) || byte == 0x7F;
 }
 
+// White space, or an invisible character copied with a colour (a zero-width or no-break space, a
+// byte-order mark): no part of it.
+bool isBlank(UnicodeText::CodePoint point)
+{
+    return point.valid && (point.value < 0x80 ? isCssWhitespace(static_cast<char>(point.value))
+                                              : UnicodeText::isInvisible(point.value));
+}
+
 std::string_view trimmed(std::string_view text)
 {
-    while (!text.empty() && isCssWhitespace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isCssWhitespace(text.back()))
-        text.remove_suffix(1);
+    while (!text.empty() && isBlank(UnicodeText::decodeAt(text, 0)))
+        text.remove_prefix(UnicodeText::decodeAt(text, 0).length);
+    while (!text.empty() && isBlank(UnicodeText::decodeLast(text)))
+        text.remove_suffix(UnicodeText::decodeLast(text).length);
     return text;
 }
 

@@ -143,6 +143,13 @@ expect_one_line "--recent with the list a folder"
 STATUS=0
 printf '\xEF\xBB\xBFcoral\r\n#00F\r\n' | "$APP" --convert - >"$OUT" 2>"$ERR" || STATUS=$?
 expect_eq "$STATUS:$(tr '\n' '|' <"$OUT")" "0:FF7F50|0000FF|" "--convert - after a byte-order mark"
+# Invisible characters around a colour are no part of it; in one, a refusal shows them escaped.
+STATUS=0
+printf 'coral\n\xEF\xBB\xBFcoral\xE2\x80\x8B\n\xEF\xBB\xBFco\xE2\x80\x8Bral\n' |
+    LANGUAGE=en "$APP" --convert - >"$OUT" 2>"$ERR" || STATUS=$?
+expect_eq "$STATUS:$(tr '\n' '|' <"$OUT")" "2:FF7F50|FF7F50||" "--convert - with invisible characters"
+expect_eq "$(cut -d: -f1-3 "$ERR")" "tintora: line 3: '\\uFEFFco\\u200Bral' is not a colour" \
+    "the refusal of a colour with invisible characters"
 
 # Typed at a terminal, or written by a program that waits for each answer, each line of
 # --convert - is answered as it ends, not once the input ends.
