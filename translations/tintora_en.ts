@@ -185,6 +185,17 @@ Where the desktop is detected wrongly, environment variables choose:
         <source>Взять цвет с экрана здесь нельзя: TINTORA не знает, как это сделать на этом рабочем столе.</source>
         <translation>Cannot pick from the screen here: TINTORA does not know how to on this desktop.</translation>
     </message>
+    <message>
+        <source>Взять цвет с экрана нельзя: это выключено (TINTORA_PICKER=none).</source>
+        <translation>Cannot pick from the screen: it is turned off (TINTORA_PICKER=none).</translation>
+    </message>
+</context>
+<context>
+    <name>PickerLoader</name>
+    <message>
+        <source>tintora: TINTORA_PICKER=%1 — нет такого способа (x11, portal, windows, none); выбран обычный.</source>
+        <translation>tintora: TINTORA_PICKER=%1 names no way of picking (x11, portal, windows, none); the usual one is taken.</translation>
+    </message>
 </context>
 <context>
     <name>PortalPicker</name>

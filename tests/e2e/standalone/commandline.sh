@@ -81,6 +81,17 @@ for display in "-u DISPLAY -u WAYLAND_DISPLAY" "-u WAYLAND_DISPLAY DISPLAY=:4711
     expect_one_line "starting with $display"
 done
 
+# A TINTORA_PICKER that names no way of picking is said in one line, and the usual way picks:
+# here TINTORA's loupe, cancelled.
+TINTORA_PICKER=X11 "$APP" --pick --print >"$OUT" 2>"$ERR" &
+APP_PID=$!
+wait_for_loupe
+key Escape
+wait_for_exit
+expect_eq "$EXIT_STATUS:$(cut -d' ' -f1-2 "$ERR")" "1:tintora: TINTORA_PICKER=X11" \
+    "status and message of a pick with TINTORA_PICKER=X11"
+expect_one_line "TINTORA_PICKER=X11"
+
 # --color starts with that colour; --print writes the code as the program ends, however it ends.
 print_at_exit() { # how-to-close expected-output args...
     local close=$1 expected=$2
