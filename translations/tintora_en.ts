@@ -156,6 +156,10 @@ Where the desktop is detected wrongly, environment variables choose:
         <source>tintora: нет дисплея: не удалось подключиться ни к X11, ни к Wayland (проверьте DISPLAY или WAYLAND_DISPLAY).</source>
         <translation>tintora: no display: could not connect to X11 or Wayland (check DISPLAY or WAYLAND_DISPLAY).</translation>
     </message>
+    <message>
+        <source>tintora: Qt не смог запустить платформу «%1» из QT_QPA_PLATFORM: такой нет или её дисплей не отвечает; без QT_QPA_PLATFORM она выбирается сама.</source>
+        <translation>tintora: Qt could not start the platform '%1' from QT_QPA_PLATFORM: there is none of that name, or its display does not answer; without QT_QPA_PLATFORM one is chosen for the session.</translation>
+    </message>
 </context>
 <context>
     <name>Loupe</name>

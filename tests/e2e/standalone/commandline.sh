@@ -80,6 +80,14 @@ for display in "-u DISPLAY -u WAYLAND_DISPLAY" "-u WAYLAND_DISPLAY DISPLAY=:4711
     expect_eq "$STATUS" "1" "exit status with $display"
     expect_one_line "starting with $display"
 done
+# With the X display there, a platform asked for that does not start is what the line names.
+for platform in "wayland" "xbc"; do
+    run -u WAYLAND_DISPLAY LANGUAGE=en QT_QPA_PLATFORM=$platform "$APP"
+    expect_eq "$STATUS" "1" "exit status with QT_QPA_PLATFORM=$platform"
+    expect_one_line "starting with QT_QPA_PLATFORM=$platform"
+    grep -q "the platform '$platform' from QT_QPA_PLATFORM" "$ERR" ||
+        fail "QT_QPA_PLATFORM=$platform not named"
+done
 
 # A TINTORA_PICKER that names no way of picking is said in one line, and the usual way picks:
 # here TINTORA's loupe, cancelled.
