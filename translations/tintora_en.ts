@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>ClipboardKeeper</name>
+    <message>
+        <source>tintora: скопированное уйдёт вместе с TINTORA: не запустить %1 (%2).</source>
+        <translation>tintora: the copy goes with TINTORA: cannot start %1 (%2).</translation>
+    </message>
+</context>
+<context>
     <name>ColourDescription</name>
     <message>
         <source>%1 — %2 (точно)</source>
@@ -158,7 +165,49 @@ Where the desktop is detected wrongly, environment variables choose:
     </message>
     <message>
         <source>tintora: Qt не смог запустить платформу «%1» из QT_QPA_PLATFORM: такой нет или её дисплей не отвечает; без QT_QPA_PLATFORM она выбирается сама.</source>
-        <translation>tintora: Qt could not start the platform '%1' from QT_QPA_PLATFORM: there is none of that name, or its display does not answer; without QT_QPA_PLATFORM one is chosen for the session.</translation>
+        <translation>tintora: Qt could not start the platform &apos;%1&apos; from QT_QPA_PLATFORM: there is none of that name, or its display does not answer; without QT_QPA_PLATFORM one is chosen for the session.</translation>
+    </message>
+</context>
+<context>
+    <name>KeeperLoader</name>
+    <message>
+        <source>tintora: TINTORA_CLIPBOARD_KEEPER=%1 — нет такого способа (x11, wayland, none); скопированное уйдёт вместе с TINTORA.</source>
+        <translation>tintora: TINTORA_CLIPBOARD_KEEPER=%1 names no way of keeping a copy (x11, wayland, none); the copy goes with TINTORA.</translation>
+    </message>
+</context>
+<context>
+    <name>KeeperMessage</name>
+    <message>
+        <source>Запуск: tintora-clipboard x11|wayland ТЕКСТ (x11 и wayland, какие собраны)</source>
+        <translation>Usage: tintora-clipboard x11|wayland TEXT (x11 and wayland as built)</translation>
+    </message>
+    <message>
+        <source>tintora: скопированное уйдёт вместе с TINTORA: %1.</source>
+        <translation>tintora: the copy goes with TINTORA: %1.</translation>
+    </message>
+    <message>
+        <source>нет связи с дисплеем Wayland</source>
+        <translation>no connection to the Wayland display</translation>
+    </message>
+    <message>
+        <source>композитор не даёт программам хранить буфер обмена (в нём нет zwlr_data_control_manager_v1)</source>
+        <translation>the compositor lets no program keep the clipboard (it offers no zwlr_data_control_manager_v1)</translation>
+    </message>
+    <message>
+        <source>композитор не принял буфер обмена</source>
+        <translation>the compositor did not take the clipboard</translation>
+    </message>
+    <message>
+        <source>нет связи с X-сервером</source>
+        <translation>no connection to the X server</translation>
+    </message>
+    <message>
+        <source>текст слишком длинный, чтобы его хранить</source>
+        <translation>the text is too long to keep</translation>
+    </message>
+    <message>
+        <source>X-сервер не отдал буфер обмена</source>
+        <translation>the X server did not give the clipboard</translation>
     </message>
 </context>
 <context>

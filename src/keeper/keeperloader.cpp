@@ -6,8 +6,12 @@
 #include "x11/clipboardmanager.h"
 #endif
 
+#include "core/quoting.h"
+
+#include <QCoreApplication>
 #include <QGuiApplication>
 
+#include <cstdio>
 #include <string>
 
 namespace KeeperLoader {
@@ -16,7 +20,13 @@ const char *displayForThisSession()
 {
     const std::string forced = qEnvironmentVariable("TINTORA_CLIPBOARD_KEEPER").toStdString();
     if (!KeeperChoice::isKnown(forced))
-        qWarning("TINTORA_CLIPBOARD_KEEPER: no display of that name (x11, wayland or none)");
+        std::fprintf(stderr, "%s\n",
+                     qUtf8Printable(QCoreApplication::translate(
+                                        "KeeperLoader",
+                                        "tintora: TINTORA_CLIPBOARD_KEEPER=%1 — нет такого способа "
+                                        "(x11, wayland, none); скопированное уйдёт вместе с "
+                                        "TINTORA.")
+                                        .arg(QString::fromStdString(Quoting::quoted(forced)))));
     const std::string platform = QGuiApplication::platformName().toStdString();
     // GNOME's compositor keeps a copied text itself, and offers no program the means to.
     bool managerRuns = platform.starts_with("wayland") &&

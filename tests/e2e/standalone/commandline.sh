@@ -100,6 +100,24 @@ expect_eq "$EXIT_STATUS:$(cut -d' ' -f1-2 "$ERR")" "1:tintora: TINTORA_PICKER=X1
     "status and message of a pick with TINTORA_PICKER=X11"
 expect_one_line "TINTORA_PICKER=X11"
 
+# The clipboard keeper speaks TINTORA's language too, in one line that says what it means.
+if [ -n "${TINTORA_KEEPER:-}" ]; then
+    for language in "LANG=C|Запуск: tintora-clipboard|tintora: скопированное уйдёт вместе с TINTORA: нет связи с X-сервером." \
+        "LANGUAGE=en|Usage: tintora-clipboard|tintora: the copy goes with TINTORA: no connection to the X server."; do
+        IFS='|' read -r setting usage lost <<<"$language"
+        run "$setting" "$TINTORA_KEEPER"
+        expect_eq "$STATUS:$(cut -d' ' -f1-2 "$ERR")" "2:$usage" "the keeper's usage with $setting"
+        run "$setting" DISPLAY=:4711 "$TINTORA_KEEPER" x11 coral
+        expect_eq "$STATUS:$(cat "$ERR")" "1:$lost" "the keeper without its display, $setting"
+    done
+fi
+# So does TINTORA of a TINTORA_CLIPBOARD_KEEPER that names no way of keeping a copy.
+TINTORA_CLIPBOARD_KEEPER=X11 start_app --color coral 2>"$ERR"
+expect_eq "$(copy_code)" "FF7F50" "the code copied"
+close_app
+expect_eq "$(cut -d' ' -f1-6 "$ERR")" "tintora: TINTORA_CLIPBOARD_KEEPER=X11 — нет такого способа" \
+    "the message of TINTORA_CLIPBOARD_KEEPER=X11"
+
 # --color starts with that colour; --print writes the code as the program ends, however it ends.
 print_at_exit() { # how-to-close expected-output args...
     local close=$1 expected=$2
