@@ -89,8 +89,8 @@
         <translation>Print this colour in the --format form and exit, without a window; &apos;-&apos; converts each line of standard input.</translation>
     </message>
     <message>
-        <source>Форма цвета для --print, --convert и --recent: code (FF8000), hex, 0x, rgb, hsl, hwb, lab, lch, oklab, oklch или шаблон с {r} {g} {b}, {r:X} {r:x} {r:f}, {имя формы}, {{ и }}.</source>
-        <translation>The form of the colour for --print, --convert and --recent: code (FF8000), hex, 0x, rgb, hsl, hwb, lab, lch, oklab, oklch, or a template with {r} {g} {b}, {r:X} {r:x} {r:f}, {form name}, {{ and }}.</translation>
+        <source>Форма цвета для --print, --pick --print, --convert и --recent: code (FF8000), hex, 0x, rgb, hsl, hwb, lab, lch, oklab, oklch или шаблон с {r} {g} {b}, {r:X} {r:x} {r:f}, {имя формы}, {{ и }}.</source>
+        <translation>The form of the colour for --print, --pick --print, --convert and --recent: code (FF8000), hex, 0x, rgb, hsl, hwb, lab, lch, oklab, oklch, or a template with {r} {g} {b}, {r:X} {r:x} {r:f}, {form name}, {{ and }}.</translation>
     </message>
     <message>
         <source>форма</source>

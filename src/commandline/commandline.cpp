@@ -119,9 +119,9 @@ Request read(int argc, char *argv[])
     const QCommandLineOption format(
         QStringLiteral("format"),
         QCoreApplication::translate(
-            "CommandLine", "Форма цвета для --print, --convert и --recent: code (FF8000), hex, 0x, "
-                           "rgb, hsl, hwb, lab, lch, oklab, oklch или шаблон с {r} {g} {b}, "
-                           "{r:X} {r:x} {r:f}, {имя формы}, {{ и }}."),
+            "CommandLine", "Форма цвета для --print, --pick --print, --convert и --recent: code "
+                           "(FF8000), hex, 0x, rgb, hsl, hwb, lab, lch, oklab, oklch или шаблон с "
+                           "{r} {g} {b}, {r:X} {r:x} {r:f}, {имя формы}, {{ и }}."),
         QCoreApplication::translate("CommandLine", "форма"));
     const QCommandLineOption pick(
         QStringLiteral("pick"),

@@ -29,6 +29,8 @@ for language in "LANG=ru_RU.UTF-8" "LANG=C" "-u LANG" "LANGUAGE=ru LANG=de_DE.UT
     expect_eq "$STATUS:$(head -1 "$OUT")" "0:Запуск: $APP [параметры]" \
         "--help's first line with $language"
     grep -q -- "--color <цвет>  *Начать с этого цвета" "$OUT" || fail "--help in Russian: --color"
+    grep -q -- "--format <форма>  *Форма цвета для --print, --pick --print," "$OUT" ||
+        fail "--help in Russian: --format"
     run $language "$APP" --color
     expect_eq "$STATUS:$(cat "$ERR")" "2:tintora: Нет значения после «--color». Справка: tintora --help" \
         "a missing value with $language"
