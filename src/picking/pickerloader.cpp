@@ -44,7 +44,7 @@ PickerChoice::Backend chooseForThisSession()
     const std::string platform = QGuiApplication::platformName().toStdString();
     const bool waylandSession = qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
                                 qEnvironmentVariable("XDG_SESSION_TYPE") == u"wayland";
-    // Said once, where the person sees what TINTORA says.
+    // Said at the first pick, not at every one.
     static bool unknownSaid = false;
     if (!PickerChoice::isKnown(forced) && !std::exchange(unknownSaid, true))
         std::fprintf(stderr, "%s\n",
