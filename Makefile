@@ -51,11 +51,7 @@ fuzz: build-fuzz
 
 run: configure
 	cmake --build $(BUILD_DIR) -j$(JOBS) --target tintora
-	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
-		echo "No display found (neither DISPLAY nor WAYLAND_DISPLAY is set): run it under a virtual X server, e.g. scripts/with-x-session.sh $(BUILD_DIR)/src/tintora"; \
-		exit 1; \
-	fi
-	$(BUILD_DIR)/src/tintora
+	@scripts/run.sh $(BUILD_DIR)
 
 test: build build-sanitize
 	$(MAKE) fuzz

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>ClipboardKeeper</name>
+    <message>
+        <source>tintora: скопированное уйдёт вместе с TINTORA: не запустить %1 (%2).</source>
+        <translation>tintora: the copy goes with TINTORA: cannot start %1 (%2).</translation>
+    </message>
+</context>
+<context>
     <name>ColourDescription</name>
     <message>
         <source>%1 — %2 (точно)</source>
@@ -82,8 +89,8 @@
         <translation>Print this colour in the --format form and exit, without a window; &apos;-&apos; converts each line of standard input.</translation>
     </message>
     <message>
-        <source>Форма цвета для --print, --convert и --recent: code (FF8000), hex, 0x, rgb, hsl, hwb, lab, lch, oklab, oklch или шаблон с {r} {g} {b}, {r:X} {r:x} {r:f}, {имя формы}, {{ и }}.</source>
-        <translation>The form of the colour for --print, --convert and --recent: code (FF8000), hex, 0x, rgb, hsl, hwb, lab, lch, oklab, oklch, or a template with {r} {g} {b}, {r:X} {r:x} {r:f}, {form name}, {{ and }}.</translation>
+        <source>Форма цвета для --print, --pick --print, --convert и --recent: code (FF8000), hex, 0x, rgb, hsl, hwb, lab, lch, oklab, oklch или шаблон с {r} {g} {b}, {r:X} {r:x} {r:f}, {имя формы}, {{ и }}.</source>
+        <translation>The form of the colour for --print, --pick --print, --convert and --recent: code (FF8000), hex, 0x, rgb, hsl, hwb, lab, lch, oklab, oklch, or a template with {r} {g} {b}, {r:X} {r:x} {r:f}, {form name}, {{ and }}.</translation>
     </message>
     <message>
         <source>форма</source>
@@ -126,10 +133,6 @@ Where the desktop is detected wrongly, environment variables choose:
   TINTORA_CLIPBOARD_KEEPER=x11|wayland|none — how a copy outlives TINTORA.</translation>
     </message>
     <message>
-        <source>--color не сочетается с --pick --print: цвет берётся с экрана, без окна.</source>
-        <translation>--color does not go with --pick --print: the colour comes from the screen, with no window.</translation>
-    </message>
-    <message>
         <source>Форма %1 не подходит: %2.</source>
         <translation>Cannot use the form %1: %2.</translation>
     </message>
@@ -137,12 +140,74 @@ Where the desktop is detected wrongly, environment variables choose:
         <source>%1 — не цвет: %2.</source>
         <translation>%1 is not a colour: %2.</translation>
     </message>
+    <message>
+        <source>%1 не сочетается с %2: %3.</source>
+        <translation>%1 does not go with %2: %3.</translation>
+    </message>
+    <message>
+        <source>выводятся только недавние цвета, без окна</source>
+        <translation>only the recent colours are printed, with no window</translation>
+    </message>
+    <message>
+        <source>выводится только преобразованный цвет, без окна</source>
+        <translation>only the converted colour is printed, with no window</translation>
+    </message>
+    <message>
+        <source>цвет берётся с экрана, без окна</source>
+        <translation>the colour comes from the screen, with no window</translation>
+    </message>
 </context>
 <context>
     <name>DisplayConnection</name>
     <message>
         <source>tintora: нет дисплея: не удалось подключиться ни к X11, ни к Wayland (проверьте DISPLAY или WAYLAND_DISPLAY).</source>
         <translation>tintora: no display: could not connect to X11 or Wayland (check DISPLAY or WAYLAND_DISPLAY).</translation>
+    </message>
+    <message>
+        <source>tintora: Qt не смог запустить платформу «%1» из QT_QPA_PLATFORM: такой нет или её дисплей не отвечает; без QT_QPA_PLATFORM она выбирается сама.</source>
+        <translation>tintora: Qt could not start the platform &apos;%1&apos; from QT_QPA_PLATFORM: there is none of that name, or its display does not answer; without QT_QPA_PLATFORM one is chosen for the session.</translation>
+    </message>
+</context>
+<context>
+    <name>KeeperLoader</name>
+    <message>
+        <source>tintora: TINTORA_CLIPBOARD_KEEPER=%1 — нет такого способа (x11, wayland, none); скопированное уйдёт вместе с TINTORA.</source>
+        <translation>tintora: TINTORA_CLIPBOARD_KEEPER=%1 names no way of keeping a copy (x11, wayland, none); the copy goes with TINTORA.</translation>
+    </message>
+</context>
+<context>
+    <name>KeeperMessage</name>
+    <message>
+        <source>Запуск: tintora-clipboard x11|wayland ТЕКСТ (x11 и wayland, какие собраны)</source>
+        <translation>Usage: tintora-clipboard x11|wayland TEXT (x11 and wayland as built)</translation>
+    </message>
+    <message>
+        <source>tintora: скопированное уйдёт вместе с TINTORA: %1.</source>
+        <translation>tintora: the copy goes with TINTORA: %1.</translation>
+    </message>
+    <message>
+        <source>нет связи с дисплеем Wayland</source>
+        <translation>no connection to the Wayland display</translation>
+    </message>
+    <message>
+        <source>композитор не даёт программам хранить буфер обмена (в нём нет zwlr_data_control_manager_v1)</source>
+        <translation>the compositor lets no program keep the clipboard (it offers no zwlr_data_control_manager_v1)</translation>
+    </message>
+    <message>
+        <source>композитор не принял буфер обмена</source>
+        <translation>the compositor did not take the clipboard</translation>
+    </message>
+    <message>
+        <source>нет связи с X-сервером</source>
+        <translation>no connection to the X server</translation>
+    </message>
+    <message>
+        <source>текст слишком длинный, чтобы его хранить</source>
+        <translation>the text is too long to keep</translation>
+    </message>
+    <message>
+        <source>X-сервер не отдал буфер обмена</source>
+        <translation>the X server did not give the clipboard</translation>
     </message>
 </context>
 <context>
@@ -172,6 +237,17 @@ Where the desktop is detected wrongly, environment variables choose:
     <message>
         <source>Взять цвет с экрана здесь нельзя: TINTORA не знает, как это сделать на этом рабочем столе.</source>
         <translation>Cannot pick from the screen here: TINTORA does not know how to on this desktop.</translation>
+    </message>
+    <message>
+        <source>Взять цвет с экрана нельзя: это выключено (TINTORA_PICKER=none).</source>
+        <translation>Cannot pick from the screen: it is turned off (TINTORA_PICKER=none).</translation>
+    </message>
+</context>
+<context>
+    <name>PickerLoader</name>
+    <message>
+        <source>tintora: TINTORA_PICKER=%1 — нет такого способа (x11, portal, windows, none); выбран обычный.</source>
+        <translation>tintora: TINTORA_PICKER=%1 names no way of picking (x11, portal, windows, none); the usual one is taken.</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,10 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdio>
+#include <span>
+#include <vector>
 
 namespace CommandLine {
 
@@ -25,6 +28,39 @@ QString quoted(const QString &given)
 {
     return QCoreApplication::translate("CommandLine", "«%1»")
         .arg(QString::fromStdString(Quoting::quoted(given.toStdString())));
+}
+
+// Options that would be dropped without a word: beside all of `given`, each of `dropped` does
+// nothing, for the reason `why` says.
+struct Conflict
+{
+    std::vector<const QCommandLineOption *> given;
+    std::vector<const QCommandLineOption *> dropped;
+    const char *why;
+};
+
+QString spelt(const std::vector<const QCommandLineOption *> &options)
+{
+    QStringList names;
+    for (const QCommandLineOption *option : options)
+        names.append(QStringLiteral("--") + option->names().constLast());
+    return names.join(u' ');
+}
+
+// The sentence for the first conflict among the options given; empty where there is none.
+QString firstConflict(const QCommandLineParser &parser, std::span<const Conflict> conflicts)
+{
+    const auto isSet = [&](const QCommandLineOption *option) { return parser.isSet(*option); };
+    for (const Conflict &conflict : conflicts) {
+        if (!std::ranges::all_of(conflict.given, isSet))
+            continue;
+        const auto dropped = std::ranges::find_if(conflict.dropped, isSet);
+        if (dropped != conflict.dropped.end())
+            return QCoreApplication::translate("CommandLine", "%1 не сочетается с %2: %3.")
+                .arg(spelt({*dropped}), spelt(conflict.given),
+                     QCoreApplication::translate("CommandLine", conflict.why));
+    }
+    return {};
 }
 
 Request mistake(const QString &what)
@@ -83,9 +119,9 @@ Request read(int argc, char *argv[])
     const QCommandLineOption format(
         QStringLiteral("format"),
         QCoreApplication::translate(
-            "CommandLine", "Форма цвета для --print, --convert и --recent: code (FF8000), hex, 0x, "
-                           "rgb, hsl, hwb, lab, lch, oklab, oklch или шаблон с {r} {g} {b}, "
-                           "{r:X} {r:x} {r:f}, {имя формы}, {{ и }}."),
+            "CommandLine", "Форма цвета для --print, --pick --print, --convert и --recent: code "
+                           "(FF8000), hex, 0x, rgb, hsl, hwb, lab, lch, oklab, oklch или шаблон с "
+                           "{r} {g} {b}, {r:X} {r:x} {r:f}, {имя формы}, {{ и }}."),
         QCoreApplication::translate("CommandLine", "форма"));
     const QCommandLineOption pick(
         QStringLiteral("pick"),
@@ -105,6 +141,19 @@ Request read(int argc, char *argv[])
             "Вывести недавние цвета, сначала самый новый, по одному коду в строке, и "
             "выйти."));
     parser.addOptions({help, version, colour, print, pick, rawPixel, recent, convert, format});
+    // What prints and ends leaves no use for what starts or feeds the window, and the first of
+    // two such options would silently win.
+    const Conflict conflicts[] = {
+        {{&recent},
+         {&convert, &pick, &print, &colour, &rawPixel},
+         QT_TRANSLATE_NOOP("CommandLine", "выводятся только недавние цвета, без окна")},
+        {{&convert},
+         {&pick, &print, &colour, &rawPixel},
+         QT_TRANSLATE_NOOP("CommandLine", "выводится только преобразованный цвет, без окна")},
+        {{&pick, &print},
+         {&colour},
+         QT_TRANSLATE_NOOP("CommandLine", "цвет берётся с экрана, без окна")},
+    };
 
     if (!parser.parse(QCoreApplication::arguments())) {
         // The parser's own message would repeat unknown options as they were given.
@@ -125,6 +174,8 @@ Request read(int argc, char *argv[])
     if (parser.isSet(version))
         return writing(
             QStringLiteral("TINTORA %1\n").arg(QString::fromLatin1(BuildSettings::version)));
+    if (const QString conflict = firstConflict(parser, conflicts); !conflict.isEmpty())
+        return mistake(conflict);
 
     Request request;
     Options &options = request.options;
@@ -149,11 +200,6 @@ Request read(int argc, char *argv[])
     options.print = parser.isSet(print);
     options.pick = parser.isSet(pick);
     options.rawPixels = parser.isSet(rawPixel);
-    // A colour to start with, where no window starts, would be dropped without a word.
-    if (options.pick && options.print && parser.isSet(colour))
-        return mistake(QCoreApplication::translate(
-            "CommandLine",
-            "--color не сочетается с --pick --print: цвет берётся с экрана, без окна."));
     if (parser.isSet(colour)) {
         const QString text = parser.value(colour);
         const Colour::ColourReading reading = Colour::readColour(text.toStdString());

@@ -1,5 +1,6 @@
 #include "displayconnection.h"
 
+#include "core/quoting.h"
 #include "desktop/language.h"
 
 #include <QList>
@@ -76,15 +77,26 @@ void holdOrGiveUp(QtMsgType type, const QMessageLogContext &context, const QStri
     heldMessages.append({type, QString::fromUtf8(context.category), text});
 }
 
+// What is wrong: the platform asked for, where one is; else that no display answers.
+QString whyNoDisplay()
+{
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (!platform.isEmpty())
+        return Language::translate(
+                   "DisplayConnection",
+                   "tintora: Qt не смог запустить платформу «%1» из QT_QPA_PLATFORM: такой нет или "
+                   "её дисплей не отвечает; без QT_QPA_PLATFORM она выбирается сама.")
+            .arg(QString::fromStdString(Quoting::quoted(platform.toStdString())));
+    return Language::translate("DisplayConnection",
+                               "tintora: нет дисплея: не удалось подключиться ни к X11, ни к "
+                               "Wayland (проверьте DISPLAY или WAYLAND_DISPLAY).");
+}
+
 } // namespace
 
 void expectConnection()
 {
-    noDisplay = Language::translate("DisplayConnection",
-                                    "tintora: нет дисплея: не удалось подключиться ни к X11, ни к "
-                                    "Wayland (проверьте DISPLAY или WAYLAND_DISPLAY).")
-                    .toUtf8() +
-                '\n';
+    noDisplay = whyNoDisplay().toUtf8() + '\n';
     previousHandler = qInstallMessageHandler(holdOrGiveUp);
     holdStandardError();
 }

@@ -333,7 +333,8 @@ std::optional<ColourForm::Piece> ColourForm::field(std::string_view name)
 
 ColourFormReading ColourForm::read(std::string_view text)
 {
-    if (text.find('{') == std::string_view::npos) {
+    // A brace of either kind makes a template: "}}" writes '}' as "{{" writes '{'.
+    if (text.find_first_of("{}") == std::string_view::npos) {
         const auto known = std::ranges::find_if(
             names, [&](std::string_view name) { return equalIgnoringAsciiCase(text, name); });
         if (known == names.end())

@@ -26,7 +26,7 @@ public:
     // The built-in forms' names, in the order of BuiltIn.
     static std::span<const std::string_view> builtInNames();
 
-    // A built-in form by name, letters in any case; or a template when the text contains '{':
+    // A built-in form by name, letters in any case; or a template when the text has a brace:
     // {r} {g} {b} as 0-255, {r:X} {r:x} as two hex digits, {r:f} as 0-1 with three decimals,
     // {NAME} for a built-in form, {{ and }} for braces, anything else as it is.
     static ColourFormReading read(std::string_view text);

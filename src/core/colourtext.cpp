@@ -1,6 +1,7 @@
 #include "colourtext.h"
 
 #include "asciicase.h"
+#include "core/unicodetext.h"
 
 #include <algorithm>
 
@@ -17,12 +18,20 @@ bool isControl(char c)
     return (byte < 0x20 && !isCssWhitespace(c)) || byte == 0x7F;
 }
 
+// White space, or an invisible character copied with a colour (a zero-width or no-break space, a
+// byte-order mark): no part of it.
+bool isBlank(UnicodeText::CodePoint point)
+{
+    return point.valid && (point.value < 0x80 ? isCssWhitespace(static_cast<char>(point.value))
+                                              : UnicodeText::isInvisible(point.value));
+}
+
 std::string_view trimmed(std::string_view text)
 {
-    while (!text.empty() && isCssWhitespace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isCssWhitespace(text.back()))
-        text.remove_suffix(1);
+    while (!text.empty() && isBlank(UnicodeText::decodeAt(text, 0)))
+        text.remove_prefix(UnicodeText::decodeAt(text, 0).length);
+    while (!text.empty() && isBlank(UnicodeText::decodeLast(text)))
+        text.remove_suffix(UnicodeText::decodeLast(text).length);
     return text;
 }
 
@@ -37,17 +46,53 @@ bool bracketsPair(std::string_view text)
     return depth == 0;
 }
 
-// Drops a CSS property before the colour: "color: ", "background-color:", "--accent: ".
-std::string_view withoutProperty(std::string_view text)
+bool isNameChar(char c)
 {
-    const auto isNameChar = [](char c) {
-        return isAsciiLetter(c) || isAsciiDigit(c) || c == '-' || c == '_';
-    };
-    const auto nameEnd = std::ranges::find_if_not(text, isNameChar);
-    const std::string_view rest = trimmed(text.substr(nameEnd - text.begin()));
-    if (nameEnd == text.begin() || rest.empty() || rest.front() != ':')
+    return isAsciiLetter(c) || isAsciiDigit(c) || c == '-' || c == '_';
+}
+
+bool isQuote(char c)
+{
+    return c == '"' || c == '\'';
+}
+
+// The end of a name that starts the text and is followed by the separator: a CSS property's
+// ("color", "--accent") or an attribute's, or any text in quotes (a JSON key); 0 where there is
+// none.
+std::size_t nameBefore(std::string_view text, char separator)
+{
+    std::size_t end = 0;
+    if (!text.empty() && isQuote(text.front()))
+        end = text.find(text.front(), 1) + 1; // 0 where the quote does not close
+    else
+        end = std::ranges::find_if_not(text, isNameChar) - text.begin();
+    const std::string_view rest = end == 0 ? std::string_view() : trimmed(text.substr(end));
+    return !rest.empty() && rest.front() == separator ? text.size() - rest.size() + 1 : 0;
+}
+
+// The value of a declaration, an attribute or a JSON member, as a colour is copied with it:
+// "color: #ff8000;", "--accent: coral", "fill=\"#ff8000\"", "\"accent\": \"coral\",".
+std::string_view valueOf(std::string_view text)
+{
+    text = trimmed(text);
+    if (!text.empty() && (text.back() == ';' || text.back() == ','))
+        text = trimmed(text.substr(0, text.size() - 1));
+    const std::size_t property = nameBefore(text, ':');
+    return trimmed(text.substr(property ? property : nameBefore(text, '=')));
+}
+
+// Drops CSS's "!important" after a value.
+std::string_view withoutImportant(std::string_view text)
+{
+    std::string_view rest = trimmed(text);
+    if (rest.empty() || rest.front() != '!')
         return text;
-    return trimmed(rest.substr(1));
+    rest = trimmed(rest.substr(1));
+    constexpr std::string_view important = "important";
+    if (!equalIgnoringAsciiCase(rest.substr(0, important.size()), important) ||
+        (rest.size() > important.size() && isNameChar(rest[important.size()])))
+        return text;
+    return rest.substr(important.size());
 }
 
 // Hex digits with no '#', as a colour code is often copied: six after "0x", or three or six
@@ -68,11 +113,46 @@ std::optional<Rgb> readBareHex(std::string_view &text)
     return rgb;
 }
 
-ColourReading readOne(std::string_view &text)
+ColourReading readBareOne(std::string_view &text)
 {
     if (const auto rgb = readBareHex(text))
         return {rgb, {}};
     return readCssColour(text);
+}
+
+ColourReading readAlone(std::string_view text, bool inQuotes);
+
+// One colour at the start of the text, with "!important" after it, or one in quotes, as a
+// program's string or an attribute holds it; the text is left after it.
+ColourReading readOne(std::string_view &text, bool inQuotes)
+{
+    const std::size_t close =
+        !inQuotes && !text.empty() && isQuote(text.front()) ? text.find(text.front(), 1) : 0;
+    if (close != 0 && close != std::string_view::npos) {
+        const std::string_view quoted = valueOf(text.substr(1, close - 1));
+        text.remove_prefix(close + 1);
+        return readAlone(quoted, true);
+    }
+    ColourReading reading = readBareOne(text);
+    if (reading.colour)
+        text = withoutImportant(text);
+    return reading;
+}
+
+// The text as one colour: refused where another, or anything else, follows it.
+ColourReading readAlone(std::string_view text, bool inQuotes)
+{
+    if (text.empty())
+        return {std::nullopt, {Refusal::Reason::NoColour, {}}};
+    ColourReading reading = readOne(text, inQuotes);
+    text = trimmed(text);
+    if (!reading.colour || text.empty())
+        return reading;
+    if (text.front() == ',')
+        text = trimmed(text.substr(1));
+    if (readOne(text, inQuotes).colour)
+        return {std::nullopt, {Refusal::Reason::TwoColours, {}}};
+    return {std::nullopt, {Refusal::Reason::TextAfterColour, {}}};
 }
 
 } // namespace
@@ -85,22 +165,7 @@ ColourReading readColour(std::string_view text)
         return {std::nullopt, {Refusal::Reason::ControlCharacter, {}}};
     if (!bracketsPair(text))
         return {std::nullopt, {Refusal::Reason::UnpairedBrackets, {}}};
-    text = trimmed(text);
-    if (!text.empty() && text.back() == ';')
-        text = trimmed(text.substr(0, text.size() - 1));
-    text = withoutProperty(text);
-    if (text.empty())
-        return {std::nullopt, {Refusal::Reason::NoColour, {}}};
-
-    ColourReading reading = readOne(text);
-    text = trimmed(text);
-    if (!reading.colour || text.empty())
-        return reading;
-    if (text.front() == ',')
-        text = trimmed(text.substr(1));
-    if (readOne(text).colour)
-        return {std::nullopt, {Refusal::Reason::TwoColours, {}}};
-    return {std::nullopt, {Refusal::Reason::TextAfterColour, {}}};
+    return readAlone(valueOf(text), false);
 }
 
 std::optional<Rgb> readColourText(std::string_view text)

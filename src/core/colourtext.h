@@ -11,9 +11,11 @@
 namespace Colour {
 
 // Reads one opaque colour as people copy it: any CSS colour (see readCssColour), six or three
-// hex digits without '#', or six after "0x"; with white space around, a CSS property before it
-// ("color:", "background-color:") and a ';' after it. Refused, with the reason: text longer
-// than 256 bytes, control characters, brackets that do not pair, two colours, anything else.
+// hex digits without '#', or six after "0x"; with white space and invisible characters around,
+// in quotes, with a CSS property before it ("color:", "--accent:") and "!important", ';' or ','
+// after it, or as an attribute's value ("fill=\"#ff8000\"", "style='color: red'") or a JSON
+// member's. Refused, with the reason: text longer than 256 bytes, control characters, brackets
+// that do not pair, two colours, anything else.
 ColourReading readColour(std::string_view text);
 
 // The colour of readColour, without the reason.

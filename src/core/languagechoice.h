@@ -15,11 +15,14 @@ struct LocaleEnvironment
     std::string lang;
 };
 
-// True where no language is set: LANGUAGE is empty and the first of LC_ALL, LC_MESSAGES and LANG
-// that is set (gettext's order) is C or POSIX, or none is set. Unlike gettext, a LANGUAGE given
-// with the C locale counts: gettext ignores it there because C's character set is ASCII, while
-// TINTORA writes UTF-8 in every locale.
-bool noLanguageSet(const LocaleEnvironment &environment);
+// TINTORA's language for the environment, read as gettext reads it: the first entry of LANGUAGE
+// that TINTORA has, Russian or English (C or POSIX there asks for the texts as written, which
+// are Russian); English where LANGUAGE lists only others. Without LANGUAGE, the first of LC_ALL,
+// LC_MESSAGES and LANG that is set: Russian for Russian, C or POSIX, English for any other; and
+// Russian where none is set. Unlike gettext, LANGUAGE counts under the C locale too: gettext
+// ignores it there because C's character set is ASCII, while TINTORA writes UTF-8 in every
+// locale.
+Language forEnvironment(const LocaleEnvironment &environment);
 
 // TINTORA's language for a UI language ("ru", "ru-RU", "de-DE", as QLocale::uiLanguages() gives
 // them): Russian for Russian and for none, English for any other.

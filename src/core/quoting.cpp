@@ -1,5 +1,7 @@
 #include "quoting.h"
 
+#include "unicodetext.h"
+
 #include <array>
 #include <cstdio>
 
@@ -7,56 +9,12 @@ namespace Quoting {
 
 namespace {
 
-struct CodePoint
+// Characters that move the cursor, change the terminal or reorder the text around them, and
+// those a reader would not see.
+bool isHidden(char32_t c)
 {
-    char32_t value = 0;
-    std::size_t length = 1; // in bytes; 1 where the byte starts no UTF-8 character
-    bool valid = false;
-};
-
-// The character that starts at text[at]; overlong forms, surrogates and values past U+10FFFF
-// are no UTF-8.
-CodePoint decodeAt(std::string_view text, std::size_t at)
-{
-    const auto lead = static_cast<unsigned char>(text[at]);
-    if (lead < 0x80)
-        return {lead, 1, true};
-    std::size_t length = 0;
-    char32_t value = 0;
-    char32_t smallest = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        value = lead & 0x1F;
-        smallest = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        value = lead & 0x0F;
-        smallest = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        value = lead & 0x07;
-        smallest = 0x10000;
-    } else {
-        return {};
-    }
-    if (at + length > text.size())
-        return {};
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[at + i]);
-        if ((next & 0xC0) != 0x80)
-            return {};
-        value = (value << 6) | (next & 0x3F);
-    }
-    if (value < smallest || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
-        return {};
-    return {value, length, true};
-}
-
-// Characters that move the cursor, change the terminal or reorder the text around them.
-bool isControl(char32_t c)
-{
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x200E || c == 0x200F ||
-           (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 ||
+           UnicodeText::isInvisible(c);
 }
 
 std::string escape(const char *prefix, char32_t value, int digits)
@@ -64,6 +22,14 @@ std::string escape(const char *prefix, char32_t value, int digits)
     std::array<char, 16> text{};
     std::snprintf(text.data(), text.size(), "%s%0*X", prefix, digits, static_cast<unsigned>(value));
     return text.data();
+}
+
+// "\x1B", "\u200B", "\U000E0001": as short as the character allows.
+std::string escapedCharacter(char32_t value)
+{
+    if (value < 0x80)
+        return escape("\\x", value, 2);
+    return value <= 0xFFFF ? escape("\\u", value, 4) : escape("\\U", value, 8);
 }
 
 } // namespace
@@ -77,14 +43,13 @@ std::string quoted(std::string_view text)
             result += "…";
             break;
         }
-        const CodePoint point = decodeAt(text, at);
+        const UnicodeText::CodePoint point = UnicodeText::decodeAt(text, at);
         if (!point.valid)
             result += escape("\\x", static_cast<unsigned char>(text[at]), 2);
         else if (point.value == '\\')
             result += "\\\\";
-        else if (isControl(point.value))
-            result +=
-                escape(point.value < 0x80 ? "\\x" : "\\u", point.value, point.value < 0x80 ? 2 : 4);
+        else if (isHidden(point.value))
+            result += escapedCharacter(point.value);
         else
             result += text.substr(at, point.length);
         at += point.length;

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -88,8 +89,13 @@ void startKeeper(const char *display, QByteArray text)
     const int error = startInOwnSession(arguments, output[1]);
     close(output[1]);
     if (error)
-        qWarning("Cannot start %s (%s): the copied text goes with TINTORA", path.constData(),
-                 strerror(error));
+        std::fprintf(
+            stderr, "%s\n",
+            qUtf8Printable(
+                QCoreApplication::translate("ClipboardKeeper",
+                                            "tintora: скопированное уйдёт вместе с TINTORA: не "
+                                            "запустить %1 (%2).")
+                    .arg(QFile::decodeName(path), QString::fromLocal8Bit(strerror(error)))));
     else
         waitForEnd(output[0]);
     close(output[0]);

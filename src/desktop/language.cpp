@@ -34,15 +34,15 @@ void uninstall()
 Language fromSystem()
 {
 #ifdef Q_OS_UNIX
-    // Under the C locale Qt reports "en-US" or the like as the UI language.
-    const LocaleEnvironment environment{qEnvironmentVariable("LANGUAGE").toStdString(),
-                                        qEnvironmentVariable("LC_ALL").toStdString(),
-                                        qEnvironmentVariable("LC_MESSAGES").toStdString(),
-                                        qEnvironmentVariable("LANG").toStdString()};
-    if (noLanguageSet(environment))
-        return Language::Russian;
-#endif
+    // Read as gettext reads it: Qt's UI languages take only the first entry of LANGUAGE, and
+    // report "en-US" or the like under the C locale.
+    return forEnvironment({qEnvironmentVariable("LANGUAGE").toStdString(),
+                           qEnvironmentVariable("LC_ALL").toStdString(),
+                           qEnvironmentVariable("LC_MESSAGES").toStdString(),
+                           qEnvironmentVariable("LANG").toStdString()});
+#else
     return forUiLanguage(QLocale::system().uiLanguages().value(0).toStdString());
+#endif
 }
 
 void choose(Language language)

@@ -3,8 +3,12 @@
 #include "core/desktopname.h"
 #include "keeperchoice.h"
 
+#include "core/quoting.h"
+
+#include <QCoreApplication>
 #include <QGuiApplication>
 
+#include <cstdio>
 #include <string>
 
 namespace KeeperLoader {
@@ -13,7 +17,13 @@ const char *displayForThisSession()
 {
     const std::string forced = qEnvironmentVariable("TINTORA_CLIPBOARD_KEEPER").toStdString();
     if (!KeeperChoice::isKnown(forced))
-        qWarning("TINTORA_CLIPBOARD_KEEPER: no display of that name (x11, wayland or none)");
+        std::fprintf(stderr, "%s\n",
+                     qUtf8Printable(QCoreApplication::translate(
+                                        "KeeperLoader",
+                                        "tintora: TINTORA_CLIPBOARD_KEEPER=%1 — нет такого способа "
+                                        "(x11, wayland, none); скопированное уйдёт вместе с "
+                                        "TINTORA.")
+                                        .arg(QString::fromStdString(Quoting::quoted(forced)))));
     const std::string platform = QGuiApplication::platformName().toStdString();
     // The compositor names itself to the programs it runs, Xwayland's too.
     const bool waylandSession =

@@ -5,15 +5,16 @@
 //   tintora-clipboard x11|wayland TEXT
 //
 // TINTORA starts it as it ends, in a session of its own. Its standard output closes once the
-// text is on the clipboard (TINTORA waits for that); messages go to standard error until then,
-// and nowhere afterwards, so that it holds none of its starter's output open.
+// text is on the clipboard (TINTORA waits for that); messages, in TINTORA's language, go to
+// standard error until then, and nowhere afterwards, so that it holds none of its starter's
+// output open.
+#include "keepermessage.h"
 #include "selectionloader.h"
 
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
-#include <iostream>
 #include <poll.h>
 #include <string_view>
 #include <unistd.h>
@@ -50,7 +51,7 @@ int main(int argc, char *argv[])
     const auto deadline = std::chrono::steady_clock::now() + lifetime;
     std::unique_ptr<KeptSelection> selection = argc == 3 ? SelectionLoader::load(argv[1]) : nullptr;
     if (!selection) {
-        std::cerr << "Usage: tintora-clipboard x11|wayland TEXT (x11 and wayland as built)\n";
+        KeeperMessage::sayUsage();
         return 2;
     }
     // A program that stops reading before the end must not end the keeper, nor must it keep the

@@ -15,10 +15,11 @@ Backend choose(const Session &session)
     const Backend portal = session.windowsBuilt ? Backend::None : Backend::Portal;
     if (session.forced == "portal")
         return portal;
-    if (session.forced == "windows" || (session.forced.empty() && session.platform == "windows"))
+    if (session.forced == "none")
+        return Backend::TurnedOff;
+    if (session.forced == "windows" || session.platform == "windows")
         return session.windowsBuilt ? Backend::Windows : Backend::None;
-    if (!session.forced.empty())
-        return Backend::None;
+    // Not forced, or forced by a name that is none of the above: the usual choice.
     if (session.x11Built && session.platform == "xcb" && !session.waylandSession)
         return Backend::X11;
     return portal;

@@ -6,7 +6,8 @@
 // Plain C++, so that tests can put every case to it.
 namespace PickerChoice {
 
-enum class Backend { X11, Portal, Windows, None };
+// None: no way to pick here; TurnedOff: the person asked for none.
+enum class Backend { X11, Portal, Windows, None, TurnedOff };
 
 struct Session
 {
@@ -17,13 +18,14 @@ struct Session
     bool windowsBuilt;         // a Windows build: the screen read through GDI, and no portal
 };
 
-// What the session forces, where it names a back end this build has; otherwise Windows picking
-// on Windows, X11 picking for an X11 program outside a Wayland session, and the portal everywhere
-// else. Inside a Wayland session an X11 program sees only its own windows and black elsewhere:
-// the compositor alone can read the screen there.
+// What the session forces, where it names a back end this build has (a name it does not know
+// forces nothing); otherwise Windows picking on Windows, X11 picking for an X11 program outside a
+// Wayland session, and the portal everywhere else. Inside a Wayland session an X11 program sees
+// only its own windows and black elsewhere: the compositor alone can read the screen there.
 Backend choose(const Session &session);
 
-// Whether the forced name is one of x11, portal, windows and none (empty counts as not forced).
+// Whether the forced name is one of x11, portal, windows and none, in lower case (empty counts as
+// not forced).
 bool isKnown(std::string_view forced);
 
 } // namespace PickerChoice

@@ -12,9 +12,14 @@
 #include "x11/screenpicker.h"
 #endif
 
+#include "core/quoting.h"
+
+#include <QCoreApplication>
 #include <QGuiApplication>
 
+#include <cstdio>
 #include <string>
+#include <utility>
 
 namespace PickerLoader {
 
@@ -39,8 +44,15 @@ PickerChoice::Backend chooseForThisSession()
     const std::string platform = QGuiApplication::platformName().toStdString();
     const bool waylandSession = qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
                                 qEnvironmentVariable("XDG_SESSION_TYPE") == u"wayland";
-    if (!PickerChoice::isKnown(forced))
-        qWarning("TINTORA_PICKER: no back end of that name (x11, portal, windows or none)");
+    // Said at the first pick, not at every one.
+    static bool unknownSaid = false;
+    if (!PickerChoice::isKnown(forced) && !std::exchange(unknownSaid, true))
+        std::fprintf(stderr, "%s\n",
+                     qUtf8Printable(QCoreApplication::translate(
+                                        "PickerLoader",
+                                        "tintora: TINTORA_PICKER=%1 — нет такого способа (x11, "
+                                        "portal, windows, none); выбран обычный.")
+                                        .arg(QString::fromStdString(Quoting::quoted(forced)))));
     return PickerChoice::choose({forced, platform, waylandSession, x11Built, windowsBuilt});
 }
 
@@ -61,7 +73,9 @@ Picker *load([[maybe_unused]] bool applyProfiles, QObject *parent)
     if (backend == PickerChoice::Backend::Windows)
         return new WindowsPicker(parent);
 #endif
-    return new NullPicker(parent);
+    return new NullPicker(backend == PickerChoice::Backend::TurnedOff ? NullPicker::Why::TurnedOff
+                                                                      : NullPicker::Why::NoWayHere,
+                          parent);
 }
 
 } // namespace PickerLoader

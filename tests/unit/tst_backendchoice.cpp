@@ -53,9 +53,16 @@ void BackendChoiceTest::picker_data()
     QTest::newRow("x11 forced but not built") << "x11"
                                               << "xcb" << false << false << false << Picker::None;
     QTest::newRow("none forced") << "none"
-                                 << "xcb" << false << true << false << Picker::None;
-    QTest::newRow("unknown name") << "gdi"
-                                  << "xcb" << false << true << false << Picker::None;
+                                 << "xcb" << false << true << false << Picker::TurnedOff;
+    QTest::newRow("unknown name, the usual choice")
+        << "gdi"
+        << "xcb" << false << true << false << Picker::X11;
+    QTest::newRow("a name in upper case, the usual choice")
+        << "X11"
+        << "xcb" << true << true << false << Picker::Portal;
+    QTest::newRow("unknown name on Windows")
+        << "Windows"
+        << "windows" << false << false << true << Picker::Windows;
     QTest::newRow("Windows") << ""
                              << "windows" << false << false << true << Picker::Windows;
     QTest::newRow("Windows, offscreen") << ""
@@ -66,8 +73,9 @@ void BackendChoiceTest::picker_data()
     QTest::newRow("windows forced but not built")
         << "windows"
         << "xcb" << false << true << false << Picker::None;
-    QTest::newRow("none forced on Windows") << "none"
-                                            << "windows" << false << false << true << Picker::None;
+    QTest::newRow("none forced on Windows")
+        << "none"
+        << "windows" << false << false << true << Picker::TurnedOff;
 }
 
 void BackendChoiceTest::picker()

@@ -194,6 +194,8 @@ void ColourFormsTest::templates_data()
         << QByteArray("{hex} = {OKLCH}") << "#FF8000 = oklch(0.732 0.186 53)";
     QTest::newRow("braces") << QByteArray("{{{r}}} }}{{") << "{255} }{";
     QTest::newRow("text only") << QByteArray("{{}}") << "{}";
+    QTest::newRow("opening braces only") << QByteArray("{{") << "{";
+    QTest::newRow("closing braces only") << QByteArray("}}") << "}";
     QTest::newRow("unicode around") << QByteArray("цвет: {code};") << "цвет: FF8000;";
 }
 
@@ -227,6 +229,8 @@ void ColourFormsTest::refusedForms_data()
     QTest::newRow("unclosed") << QByteArray("{r} {g") << Reason::UnclosedBrace << QByteArray();
     QTest::newRow("lone closing brace")
         << QByteArray("{r}}") << Reason::LoneClosingBrace << QByteArray();
+    QTest::newRow("only a lone closing brace")
+        << QByteArray("a}") << Reason::LoneClosingBrace << QByteArray();
 }
 
 void ColourFormsTest::refusedForms()

@@ -71,6 +71,35 @@ void ColourTextTest::readAccepted_data()
         << QByteArray("  background-color :rgb(255 128 0) ;\n") << 255 << 128 << 0;
     QTest::newRow("custom property") << QByteArray("--accent: coral;") << 0xFF << 0x7F << 0x50;
     QTest::newRow("line breaks around") << QByteArray("\r\n#ff8000\n") << 255 << 128 << 0;
+    // The wrappings a colour is copied in: quotes, "!important", a trailing comma, an attribute.
+    QTest::newRow("important") << QByteArray("color: #ff8000 !important;") << 255 << 128 << 0;
+    QTest::newRow("important spelt loosely")
+        << QByteArray("background: coral ! IMPORTANT") << 0xFF << 0x7F << 0x50;
+    QTest::newRow("double quotes") << QByteArray("\"#ff8000\"") << 255 << 128 << 0;
+    QTest::newRow("single quotes") << QByteArray("'coral'") << 0xFF << 0x7F << 0x50;
+    QTest::newRow("blanks inside quotes") << QByteArray(" ' coral ' ") << 0xFF << 0x7F << 0x50;
+    QTest::newRow("trailing comma") << QByteArray("#ff8000,") << 255 << 128 << 0;
+    QTest::newRow("quotes and a comma") << QByteArray("'ff8000',") << 255 << 128 << 0;
+    QTest::newRow("SVG attribute") << QByteArray("fill=\"#ff8000\"") << 255 << 128 << 0;
+    QTest::newRow("attribute in single quotes")
+        << QByteArray("stop-color = 'rgb(255 128 0)'") << 255 << 128 << 0;
+    QTest::newRow("unquoted HTML attribute") << QByteArray("bgcolor=#ff8000") << 255 << 128 << 0;
+    QTest::newRow("style attribute")
+        << QByteArray("style=\"color: coral;\"") << 0xFF << 0x7F << 0x50;
+    QTest::newRow("JSON member") << QByteArray("\"editor.background\": \"#ff8000\",") << 255 << 128
+                                 << 0;
+    // Invisible characters copied with a colour are no part of it.
+    QTest::newRow("zero-width spaces around") << QByteArray("\xE2\x80\x8B"
+                                                            "coral\xE2\x80\x8B")
+                                              << 0xFF << 0x7F << 0x50;
+    QTest::newRow("byte-order mark before") << QByteArray("\xEF\xBB\xBF#ff8000") << 255 << 128 << 0;
+    QTest::newRow("no-break space around")
+        << QByteArray("\xC2\xA0#ff8000\xC2\xA0 ") << 255 << 128 << 0;
+    QTest::newRow("word joiner before the semicolon")
+        << QByteArray("color: coral\xE2\x81\xA0;") << 0xFF << 0x7F << 0x50;
+    QTest::newRow("bidirectional marks around") << QByteArray("\xE2\x80\x8F"
+                                                              "0xff8000\xE2\x80\x8E")
+                                                << 255 << 128 << 0;
 }
 
 void ColourTextTest::readAccepted()
@@ -127,7 +156,11 @@ void ColourTextTest::readRefused_data()
     QTest::newRow("257 characters") << QByteArray(250, ' ') + "#ff8000" << Reason::None;
     QTest::newRow("embedded NUL") << QByteArray("#ff8000\0", 8) << Reason::None;
     QTest::newRow("NUL inside a name") << QByteArray("cor\0al", 6) << Reason::None;
-    QTest::newRow("no-break space around") << QByteArray("\xC2\xA0#ff8000") << Reason::None;
+    QTest::newRow("zero-width space inside a name")
+        << QByteArray("co\xE2\x80\x8Bral") << Reason::None;
+    QTest::newRow("no-break space inside rgb()") << QByteArray("rgb(1\xC2\xA0"
+                                                               "2 3)")
+                                                 << Reason::None;
     QTest::newRow("non-ASCII letter in a name") << QByteArray("c\xC3\xB6ral") << Reason::None;
     QTest::newRow("full-width digits")
         << QByteArray("#\xEF\xBC\x91\xEF\xBC\x92\xEF\xBC\x93") << Reason::None;
@@ -137,6 +170,19 @@ void ColourTextTest::readRefused_data()
     QTest::newRow("two colours") << QByteArray("#ff8000 #00ff00") << Reason::TwoColours;
     QTest::newRow("two colours with a comma") << QByteArray("red, blue") << Reason::TwoColours;
     QTest::newRow("two names") << QByteArray("red blue") << Reason::TwoColours;
+    QTest::newRow("two names, a zero-width space between")
+        << QByteArray("red\xE2\x80\x8B blue") << Reason::TwoColours;
+    QTest::newRow("two in quotes") << QByteArray("\"red\", \"blue\"") << Reason::TwoColours;
+    QTest::newRow("two in single quotes") << QByteArray("'red' 'blue'") << Reason::TwoColours;
+    QTest::newRow("two in one pair of quotes") << QByteArray("\"red blue\"") << Reason::TwoColours;
+    QTest::newRow("two attributes")
+        << QByteArray("fill=\"red\" stroke=\"blue\"") << Reason::TextAfterColour;
+    QTest::newRow("unclosed quote") << QByteArray("\"coral") << Reason::None;
+    QTest::newRow("quotes that differ") << QByteArray("\"coral'") << Reason::None;
+    QTest::newRow("empty quotes") << QByteArray("''") << Reason::NoColour;
+    QTest::newRow("a word after !") << QByteArray("coral !importantly") << Reason::None;
+    QTest::newRow("important alone") << QByteArray("!important") << Reason::None;
+    QTest::newRow("two commas") << QByteArray("coral,,") << Reason::TextAfterColour;
     QTest::newRow("two semicolons") << QByteArray("red;;") << Reason::TextAfterColour;
     QTest::newRow("two declarations")
         << QByteArray("color: red; fill: blue;") << Reason::TextAfterColour;

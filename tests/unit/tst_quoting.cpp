@@ -35,6 +35,23 @@ void QuotingTest::quoted_data()
                                                           "fed")
                                             << QByteArray("abc\\u202Efed");
     QTest::newRow("line separator") << QByteArray("a\xe2\x80\xa8") << QByteArray("a\\u2028");
+    // Characters a reader would not see, or not tell from a space.
+    QTest::newRow("zero-width space") << QByteArray("\xe2\x80\x8b"
+                                                    "coral")
+                                      << QByteArray("\\u200Bcoral");
+    QTest::newRow("word joiner") << QByteArray("a\xe2\x81\xa0") << QByteArray("a\\u2060");
+    QTest::newRow("no-break space") << QByteArray("a\xc2\xa0"
+                                                  "b")
+                                    << QByteArray("a\\u00A0b");
+    QTest::newRow("soft hyphen") << QByteArray("a\xc2\xad") << QByteArray("a\\u00AD");
+    QTest::newRow("Arabic letter mark") << QByteArray("a\xd8\x9c") << QByteArray("a\\u061C");
+    QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbf"
+                                                   "a")
+                                     << QByteArray("\\uFEFFa");
+    QTest::newRow("tag beyond the first plane")
+        << QByteArray("a\xf3\xa0\x80\x81") << QByteArray("a\\U000E0001");
+    QTest::newRow("accented letters kept")
+        << QByteArray("c\xc3\xb6ral") << QByteArray("c\xc3\xb6ral");
     QTest::newRow("backslash") << QByteArray("a\\x1B") << QByteArray("a\\\\x1B");
     QTest::newRow("no UTF-8") << QByteArray("\xff\xc3") << QByteArray("\\xFF\\xC3");
     QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << QByteArray("\\xC0\\xAF");

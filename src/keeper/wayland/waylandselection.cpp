@@ -1,5 +1,6 @@
 #include "waylandselection.h"
 
+#include "keeper/keepermessage.h"
 #include "keeper/textformats.h"
 #include "wlr-data-control-unstable-v1-client-protocol.h"
 
@@ -7,7 +8,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <iostream>
 #include <unistd.h>
 
 namespace {
@@ -49,7 +49,8 @@ WaylandSelection::~WaylandSelection()
 bool WaylandSelection::claim(const std::string &text)
 {
     if (!m_display) {
-        std::cerr << "tintora-clipboard: cannot reach the Wayland display\n";
+        KeeperMessage::sayCopyLost(
+            QT_TRANSLATE_NOOP("KeeperMessage", "нет связи с дисплеем Wayland"));
         return false;
     }
     static const wl_registry_listener registryListener = {&announce, &withdraw};
@@ -57,8 +58,9 @@ bool WaylandSelection::claim(const std::string &text)
     wl_registry_add_listener(m_registry, &registryListener, this);
     wl_display_roundtrip(m_display);
     if (!m_manager || !m_seat) {
-        std::cerr << "tintora-clipboard: the compositor lets no program keep the clipboard (it "
-                     "offers no zwlr_data_control_manager_v1)\n";
+        KeeperMessage::sayCopyLost(QT_TRANSLATE_NOOP(
+            "KeeperMessage", "композитор не даёт программам хранить буфер обмена (в нём нет "
+                             "zwlr_data_control_manager_v1)"));
         return false;
     }
 
@@ -75,7 +77,8 @@ bool WaylandSelection::claim(const std::string &text)
     zwlr_data_control_device_v1_add_listener(m_device, &deviceListener, this);
     zwlr_data_control_device_v1_set_selection(m_device, m_source);
     if (wl_display_roundtrip(m_display) < 0 || m_lost) {
-        std::cerr << "tintora-clipboard: the compositor did not take the clipboard\n";
+        KeeperMessage::sayCopyLost(
+            QT_TRANSLATE_NOOP("KeeperMessage", "композитор не принял буфер обмена"));
         return false;
     }
     return true;

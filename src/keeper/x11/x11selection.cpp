@@ -1,11 +1,11 @@
 #include "x11selection.h"
 
+#include "keeper/keepermessage.h"
 #include "keeper/textformats.h"
 #include "xcb/selectionnotify.h"
 #include "xcb/xcbreply.h"
 
 #include <algorithm>
-#include <iostream>
 
 namespace {
 
@@ -25,13 +25,14 @@ X11Selection::~X11Selection()
 bool X11Selection::claim(const std::string &text)
 {
     if (xcb_connection_has_error(m_connection)) {
-        std::cerr << "tintora-clipboard: cannot reach the X display\n";
+        KeeperMessage::sayCopyLost(QT_TRANSLATE_NOOP("KeeperMessage", "нет связи с X-сервером"));
         return false;
     }
     // The text goes out in one request: a copied colour is a few characters.
     const size_t largest = size_t(xcb_get_maximum_request_length(m_connection)) * 4 - 24;
     if (text.size() > largest) {
-        std::cerr << "tintora-clipboard: the text is too long to keep\n";
+        KeeperMessage::sayCopyLost(
+            QT_TRANSLATE_NOOP("KeeperMessage", "текст слишком длинный, чтобы его хранить"));
         return false;
     }
     m_content = text;
@@ -61,7 +62,8 @@ bool X11Selection::claim(const std::string &text)
     const auto owner = xcbReply(xcb_get_selection_owner_reply(
         m_connection, xcb_get_selection_owner(m_connection, m_clipboard), nullptr));
     if (!owner || owner->owner != m_window) {
-        std::cerr << "tintora-clipboard: the X server did not give the clipboard\n";
+        KeeperMessage::sayCopyLost(
+            QT_TRANSLATE_NOOP("KeeperMessage", "X-сервер не отдал буфер обмена"));
         return false;
     }
     handOver();

@@ -128,7 +128,7 @@ keeper_keeps_copies() {
 # Checks that the copy (text) is still there after the program ended, kept by the shell in the
 # one form it keeps, and that the program started no keeper to try.
 expect_copy_kept_by_desktop() { # text what
-    ! grep -q '^tintora-clipboard:\|^Cannot start .*tintora-clipboard' "$WORK/app.log" ||
+    ! grep -q '^tintora: скопированное уйдёт вместе с TINTORA' "$WORK/app.log" ||
         fail "$2: the program started a keeper"
     echo "ok: $2: the program started no keeper"
     expect_eq "$(clipboard)" "$1" "$2: pasted"

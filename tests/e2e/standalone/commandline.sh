@@ -23,11 +23,14 @@ for args in "--help" "-h"; do
 done
 # The language: Russian where Russian or no language is set, English for any other; the parser's
 # own texts and mistakes follow.
-for language in "LANG=ru_RU.UTF-8" "LANG=C" "-u LANG" "LANGUAGE=ru LANG=de_DE.UTF-8"; do
+for language in "LANG=ru_RU.UTF-8" "LANG=C" "-u LANG" "LANGUAGE=ru LANG=de_DE.UTF-8" \
+    "LANGUAGE=uk:ru LANG=uk_UA.UTF-8" "LANGUAGE=C LANG=de_DE.UTF-8"; do
     run $language "$APP" --help
     expect_eq "$STATUS:$(head -1 "$OUT")" "0:Запуск: $APP [параметры]" \
         "--help's first line with $language"
     grep -q -- "--color <цвет>  *Начать с этого цвета" "$OUT" || fail "--help in Russian: --color"
+    grep -q -- "--format <форма>  *Форма цвета для --print, --pick --print," "$OUT" ||
+        fail "--help in Russian: --format"
     run $language "$APP" --color
     expect_eq "$STATUS:$(cat "$ERR")" "2:tintora: Нет значения после «--color». Справка: tintora --help" \
         "a missing value with $language"
@@ -57,12 +60,21 @@ expect_one_line() { # what
     [ ! -s "$OUT" ] || fail "$1 wrote to standard output"
     echo "   $(cat "$ERR")"
 }
-for args in "--frobnicate" "--color" "--color=#ff80" "--color rgba(1,2,3,0.5)" "stray" \
-    "--pick --print --color coral"; do
+for args in "--frobnicate" "--color" "--color=#ff80" "--color rgba(1,2,3,0.5)" "stray"; do
     run -u DISPLAY "$APP" $args
     expect_eq "$STATUS" "2" "exit status of '$args'"
     expect_one_line "'$args'"
     grep -q -- "tintora --help" "$ERR" || fail "no pointer to --help for '$args'"
+done
+
+# Options that one beside the other would do nothing are refused, naming both.
+for conflict in "--recent --convert red|--convert|--recent" "--pick --print --recent|--pick|--recent" \
+    "--convert red --color blue|--color|--convert" "--recent --color blue|--color|--recent" \
+    "--convert - --raw-pixel|--raw-pixel|--convert" "--pick --print --color coral|--color|--pick --print"; do
+    IFS='|' read -r args dropped given <<<"$conflict"
+    run -u DISPLAY LANGUAGE=en "$APP" $args
+    expect_eq "$STATUS:$(cut -d: -f1-2 "$ERR")" "2:tintora: $dropped does not go with $given" "'$args'"
+    expect_one_line "'$args'"
 done
 
 for display in "-u DISPLAY -u WAYLAND_DISPLAY" "-u WAYLAND_DISPLAY DISPLAY=:4711"; do
@@ -70,6 +82,43 @@ for display in "-u DISPLAY -u WAYLAND_DISPLAY" "-u WAYLAND_DISPLAY DISPLAY=:4711
     expect_eq "$STATUS" "1" "exit status with $display"
     expect_one_line "starting with $display"
 done
+# With the X display there, a platform asked for that does not start is what the line names.
+for platform in "wayland" "xbc"; do
+    run -u WAYLAND_DISPLAY LANGUAGE=en QT_QPA_PLATFORM=$platform "$APP"
+    expect_eq "$STATUS" "1" "exit status with QT_QPA_PLATFORM=$platform"
+    expect_one_line "starting with QT_QPA_PLATFORM=$platform"
+    grep -q "the platform '$platform' from QT_QPA_PLATFORM" "$ERR" ||
+        fail "QT_QPA_PLATFORM=$platform not named"
+done
+
+# A TINTORA_PICKER that names no way of picking is said in one line, and the usual way picks:
+# here TINTORA's loupe, cancelled.
+TINTORA_PICKER=X11 "$APP" --pick --print >"$OUT" 2>"$ERR" &
+APP_PID=$!
+wait_for_loupe
+key Escape
+wait_for_exit
+expect_eq "$EXIT_STATUS:$(cut -d' ' -f1-2 "$ERR")" "1:tintora: TINTORA_PICKER=X11" \
+    "status and message of a pick with TINTORA_PICKER=X11"
+expect_one_line "TINTORA_PICKER=X11"
+
+# The clipboard keeper speaks TINTORA's language too, in one line that says what it means.
+if [ -n "${TINTORA_KEEPER:-}" ]; then
+    for language in "LANG=C|Запуск: tintora-clipboard|tintora: скопированное уйдёт вместе с TINTORA: нет связи с X-сервером." \
+        "LANGUAGE=en|Usage: tintora-clipboard|tintora: the copy goes with TINTORA: no connection to the X server."; do
+        IFS='|' read -r setting usage lost <<<"$language"
+        run "$setting" "$TINTORA_KEEPER"
+        expect_eq "$STATUS:$(cut -d' ' -f1-2 "$ERR")" "2:$usage" "the keeper's usage with $setting"
+        run "$setting" DISPLAY=:4711 "$TINTORA_KEEPER" x11 coral
+        expect_eq "$STATUS:$(cat "$ERR")" "1:$lost" "the keeper without its display, $setting"
+    done
+fi
+# So does TINTORA of a TINTORA_CLIPBOARD_KEEPER that names no way of keeping a copy.
+TINTORA_CLIPBOARD_KEEPER=X11 start_app --color coral 2>"$ERR"
+expect_eq "$(copy_code)" "FF7F50" "the code copied"
+close_app
+expect_eq "$(cut -d' ' -f1-6 "$ERR")" "tintora: TINTORA_CLIPBOARD_KEEPER=X11 — нет такого способа" \
+    "the message of TINTORA_CLIPBOARD_KEEPER=X11"
 
 # --color starts with that colour; --print writes the code as the program ends, however it ends.
 print_at_exit() { # how-to-close expected-output args...
@@ -142,6 +191,13 @@ expect_one_line "--recent with neither HOME nor XDG_STATE_HOME"
 STATUS=0
 printf '\xEF\xBB\xBFcoral\r\n#00F\r\n' | "$APP" --convert - >"$OUT" 2>"$ERR" || STATUS=$?
 expect_eq "$STATUS:$(tr '\n' '|' <"$OUT")" "0:FF7F50|0000FF|" "--convert - after a byte-order mark"
+# Invisible characters around a colour are no part of it; in one, a refusal shows them escaped.
+STATUS=0
+printf 'coral\n\xEF\xBB\xBFcoral\xE2\x80\x8B\n\xEF\xBB\xBFco\xE2\x80\x8Bral\n' |
+    LANGUAGE=en "$APP" --convert - >"$OUT" 2>"$ERR" || STATUS=$?
+expect_eq "$STATUS:$(tr '\n' '|' <"$OUT")" "2:FF7F50|FF7F50||" "--convert - with invisible characters"
+expect_eq "$(cut -d: -f1-3 "$ERR")" "tintora: line 3: '\\uFEFFco\\u200Bral' is not a colour" \
+    "the refusal of a colour with invisible characters"
 
 # Typed at a terminal, or written by a program that waits for each answer, each line of
 # --convert - is answered as it ends, not once the input ends.

@@ -4,7 +4,7 @@
 # failure each come back as the portal's Response; where the portal has no Screenshot interface,
 # or no portal or no bus answers, one sentence says picking is not available.
 # TINTORA_PICKER=portal makes the pick take the portal path on the X display; =none gives the
-# null back end's sentence.
+# null back end's sentence that picking is turned off.
 # Usage: portal.sh BACKEND PICK-COMMAND...
 #   PICK-COMMAND picks once, prints the six-digit code and exits 0, prints nothing and exits 1 on
 #   a cancel, and prints the reason to standard error and exits 1 where picking is not available.
@@ -65,10 +65,11 @@ answer nothing
 pick_portal
 expect_not_available "a success without a colour"
 
-# Where no back end can pick, the null one says so, and the portal is not asked.
+# Picking turned off, the null back end says so, and the portal is not asked.
 answer colour 0.0 0.2 0.4
 pick TINTORA_PICKER=none
-expect_not_available "no back end"
+expect_not_available "picking turned off"
+[[ $ERRORS == *"TINTORA_PICKER=none"* ]] || fail "picking turned off, but not said so: '$ERRORS'"
 
 stop_portal
 start_portal "$work/no-portals"
