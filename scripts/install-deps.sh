@@ -16,6 +16,8 @@ packages=(
     # each monitor's own colour profile: RandR for the monitors and their properties, lcms2 to
     # convert a picked pixel from the display's profile to sRGB
     libxcb-randr0-dev liblcms2-dev
+    # fontconfig's configuration read on a thread of its own while the program starts
+    libfontconfig-dev
     # the window font: DejaVu Sans Condensed, 8 pt, 13 px text height at 96 DPI
     fonts-dejavu-core fonts-dejavu-extra
     # end-to-end tests: a real X server with a window manager, driven like a person

@@ -49,7 +49,8 @@ void LineConverter::convert(std::string_view lines, std::string &output)
     std::vector<Part> parts(pieces.size());
     std::vector<std::thread> threads;
     for (std::size_t i = 1; i < pieces.size(); ++i)
-        threads.emplace_back([this, &pieces, &parts, i] { convertPart(pieces[i], false, parts[i]); });
+        threads.emplace_back(
+            [this, &pieces, &parts, i] { convertPart(pieces[i], false, parts[i]); });
     convertPart(pieces[0], m_lines == 0, parts[0]);
     for (std::thread &thread : threads)
         thread.join();

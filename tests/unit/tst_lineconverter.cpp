@@ -29,9 +29,9 @@ struct Converted
 // empty lines and lines too long to keep.
 std::vector<std::string> someLines(std::size_t count)
 {
-    const std::string kinds[] = {"#ff8000",       "rgb(1, 2, 3)",    "rgb(4 5 6)",
-                                 "coral",         "hsl(30 100% 50%)", "no colour",
-                                 "#12345\r",      "#abcdef\r",        "",
+    const std::string kinds[] = {"#ff8000",        "rgb(1, 2, 3)",        "rgb(4 5 6)",
+                                 "coral",          "hsl(30 100% 50%)",    "no colour",
+                                 "#12345\r",       "#abcdef\r",           "",
                                  "rgb(300, 0, 0)", std::string(5000, 'a')};
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < count; ++i)

@@ -36,7 +36,10 @@ void PlainColourTest::agreesWithReader_data()
     QTest::newRow("hex, seven digits") << QByteArray("#ff80001") << false;
     QTest::newRow("hex, space after") << QByteArray("#ff8000 ") << false;
     QTest::newRow("hex without #") << QByteArray("ff8000") << false;
-    QTest::newRow("hex, NUL inside") << QByteArray("#ff\0" "000", 7) << false;
+    QTest::newRow("hex, NUL inside") << QByteArray("#ff\0"
+                                                   "000",
+                                                   7)
+                                     << false;
     QTest::newRow("rgb, clamped") << QByteArray("rgb(256, 0, 0)") << false;
     QTest::newRow("rgb, four digits") << QByteArray("rgb(0255, 0, 0)") << false;
     QTest::newRow("rgb, commas without spaces") << QByteArray("rgb(1,2,3)") << false;
