@@ -14,14 +14,9 @@ firstmap=$build/bench/firstmap
 update=$build/bench/bench_update
 upcase=$build/bench/upcase
 
-display=120
-while [ -e "/tmp/.X${display}-lock" ]; do display=$((display + 1)); done
-export DISPLAY=":$display"
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
+source "$(dirname "$0")/privatex.sh"
 results=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$results"' EXIT
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 load() { cut -d' ' -f1-3 /proc/loadavg; }
 echo "$(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
@@ -56,24 +51,23 @@ for column in "${!rows[@]}"; do
         "$bm" "$bmin" "$bmax" "$(ratio "$tm" "$bm")"
 done
 
-# Instructions do not drift with the machine's load: from exec to the request that maps the
-# window, and to half a second after the first frame.
+# Instructions do not drift with the machine's load: on the main thread from exec to the request
+# that maps the window, and on all threads to half a second after the first frame.
 if command -v valgrind >/dev/null; then
-    count() { # program -> instructions to the map request on the main thread and on all, and in all
+    count() { # program -> instructions to the map request on the main thread, and in all
         rm -f "$results"/callgrind*
         "$firstmap" valgrind --tool=callgrind --separate-threads=yes --dump-before=xcb_map_window \
             --callgrind-out-file="$results/callgrind" "$1" >/dev/null 2>&1
         awk '/^summary:/ { n[FILENAME] = $2 } END {
-            for (f in n) { total += n[f]; if (f ~ /\.1-/) map += n[f]; if (f ~ /\.1-01$/) main = n[f] }
-            print main / 1e6, map / 1e6, total / 1e6 }' "$results"/callgrind*
+            for (f in n) { total += n[f]; if (f ~ /\.1-01$/) main = n[f] }
+            print main / 1e6, total / 1e6 }' "$results"/callgrind*
     }
-    read -r tmain tmap tall <<<"$(count "$tintora")"
-    read -r bmain bmap ball <<<"$(count "$baseline")"
+    read -r tmain tall <<<"$(count "$tintora")"
+    read -r bmain ball <<<"$(count "$baseline")"
     row() { # name tintora baseline
         printf '%-28s %10.1f %17s %10.1f %17s %8s\n' "$1" "$2" "" "$3" "" "$(ratio "$2" "$3")"
     }
     row "M instr. to map, main thread" "$tmain" "$bmain"
-    row "M instructions to map" "$tmap" "$bmap"
     row "M instructions, all" "$tall" "$ball"
 fi
 

@@ -41,8 +41,9 @@ packages=(
     x11-apps
     # the Windows version record, compiled and checked on Linux
     binutils-mingw-w64-i686 python3
-    # benchmarks: instruction counts, and the first frame seen through the X DAMAGE extension
-    valgrind libxdamage-dev
+    # benchmarks: instruction counts, the first frame seen through the X DAMAGE extension, and
+    # the steps of start-up seen as system calls
+    valgrind libxdamage-dev strace
     # installing and packaging: the .deb's library dependencies, the menu entry and AppStream checks
     dpkg-dev file desktop-file-utils appstream
     # picking through the desktop portal, tested against the real portal service

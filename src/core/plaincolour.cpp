@@ -25,19 +25,6 @@ int hexDigit(char c)
     return hexDigits[static_cast<unsigned char>(c)];
 }
 
-std::optional<Rgb> readHex(std::string_view digits)
-{
-    int channels[3];
-    for (int i = 0; i < 3; ++i) {
-        const int high = hexDigit(digits[2 * i]);
-        const int low = hexDigit(digits[2 * i + 1]);
-        if (high < 0 || low < 0)
-            return std::nullopt;
-        channels[i] = high * 16 + low;
-    }
-    return Rgb{channels[0], channels[1], channels[2]};
-}
-
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
@@ -91,11 +78,26 @@ std::optional<Rgb> readRgbNumbers(std::string_view text)
 std::optional<Rgb> readPlainColour(std::string_view text)
 {
     if (text.size() == 7 && text[0] == '#')
-        return readHex(text.substr(1));
+        return readSixHexDigits(text.substr(1));
     constexpr std::string_view rgb = "rgb(";
     if (text.substr(0, rgb.size()) == rgb)
         return readRgbNumbers(text.substr(rgb.size()));
     return std::nullopt;
+}
+
+std::optional<Rgb> readSixHexDigits(std::string_view digits)
+{
+    if (digits.size() != 6)
+        return std::nullopt;
+    int channels[3];
+    for (int i = 0; i < 3; ++i) {
+        const int high = hexDigit(digits[2 * i]);
+        const int low = hexDigit(digits[2 * i + 1]);
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        channels[i] = high * 16 + low;
+    }
+    return Rgb{channels[0], channels[1], channels[2]};
 }
 
 } // namespace Colour

@@ -13,4 +13,7 @@ namespace Colour {
 // otherwise, is left to readColour: no colour here is not a refusal.
 std::optional<Rgb> readPlainColour(std::string_view text);
 
+// Exactly six hex digits, in either case, as red, green and blue.
+std::optional<Rgb> readSixHexDigits(std::string_view digits);
+
 } // namespace Colour
