@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -48,9 +49,15 @@ void LineConverter::convert(std::string_view lines, std::string &output)
     const std::vector<std::string_view> pieces = cutInto(lines, threadsFor(lines.size()));
     std::vector<Part> parts(pieces.size());
     std::vector<std::thread> threads;
-    for (std::size_t i = 1; i < pieces.size(); ++i)
-        threads.emplace_back(
-            [this, &pieces, &parts, i] { convertPart(pieces[i], false, parts[i]); });
+    for (std::size_t i = 1; i < pieces.size(); ++i) {
+        // Where no thread can be had, the calling thread converts the part itself.
+        try {
+            threads.emplace_back(
+                [this, &pieces, &parts, i] { convertPart(pieces[i], false, parts[i]); });
+        } catch (const std::system_error &) {
+            convertPart(pieces[i], false, parts[i]);
+        }
+    }
     convertPart(pieces[0], m_lines == 0, parts[0]);
     for (std::thread &thread : threads)
         thread.join();

@@ -2,7 +2,16 @@
 
 #include <fontconfig/fontconfig.h>
 
-FontConfiguration::FontConfiguration() : m_reading([] { FcInit(); }) {}
+#include <system_error>
+
+// Where no thread can be had, Qt reads the configuration itself, as it would without this.
+FontConfiguration::FontConfiguration()
+{
+    try {
+        m_reading = std::thread([] { FcInit(); });
+    } catch (const std::system_error &) {
+    }
+}
 
 FontConfiguration::~FontConfiguration()
 {
