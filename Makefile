@@ -2,7 +2,9 @@
 # make test  - install what is missing, build, fuzz the colour reader, and run every test, then
 #              all again under AddressSanitizer and UndefinedBehaviorSanitizer
 # make fuzz  - fuzz the colour reader for FUZZ_SECONDS (25) with libFuzzer, clang's sanitizers on
-# make bench - start-up, memory and the cost of a colour change, against a minimal Qt program
+# make bench - ratios to floors: start-up and memory to a minimal Qt program's (bench/baseline.cpp),
+#              --convert - to codes to a ten-line C filter's time (bench/upcase.c); and the cost of
+#              a colour change, oklch() lines a second, and one --convert's instructions
 # make package - build (Release) and make the .deb, tintora_<version>_<arch>.deb in build/
 # make windows - TINTORA for Windows in build-windows/, cross-built against a Qt for Windows that
 #                scripts/build-qt-windows.sh builds once per machine (about 40 minutes)

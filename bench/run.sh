@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Measures TINTORA against the smallest Qt Widgets program: start-up to the first mapped window
-# and to its first frame, what the kernel counted up to the map, and memory, over alternating
-# rounds under a private X server; then the cost of one colour change, in time and in
-# instructions.
+# Measures TINTORA against its floors, each ratio TINTORA's figure over the floor's: start-up to
+# the first mapped window and to its first frame, what the kernel counted up to the map, and
+# memory, against the smallest Qt Widgets program (bench/baseline.cpp), over alternating rounds
+# under a private X server; the cost of one colour change, in time and in instructions; and
+# --convert - against a ten-line C filter (bench/upcase.c).
 #   bench/run.sh BUILD_DIR [ROUNDS]
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -11,15 +12,11 @@ tintora=$build/src/tintora
 baseline=$build/bench/tintora-baseline
 firstmap=$build/bench/firstmap
 update=$build/bench/bench_update
+upcase=$build/bench/upcase
 
-display=120
-while [ -e "/tmp/.X${display}-lock" ]; do display=$((display + 1)); done
-export DISPLAY=":$display"
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
+source "$(dirname "$0")/privatex.sh"
 results=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$results"' EXIT
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 load() { cut -d' ' -f1-3 /proc/loadavg; }
 echo "$(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
@@ -41,7 +38,7 @@ stats() { # file column -> median min max
         printf "%.1f %.1f %.1f", m, v[1], v[NR] }'
 }
 echo
-echo "Start-up and memory, $rounds rounds each (median, min, max)"
+echo "Start-up and memory, $rounds rounds each (median, min, max); ratio to the minimal Qt program"
 printf '%-28s %28s %28s %8s\n' "" "TINTORA" "baseline" "ratio"
 # The columns firstmap prints, in its order.
 rows=("first window mapped (ms)" "first frame drawn (ms)" "RSS (kB)" "anonymous memory (kB)"
@@ -54,23 +51,24 @@ for column in "${!rows[@]}"; do
         "$bm" "$bmin" "$bmax" "$(ratio "$tm" "$bm")"
 done
 
-# Instructions do not drift with the machine's load: from exec to the request that maps the
-# window, and to half a second after the first frame.
+# Instructions do not drift with the machine's load: on the main thread from exec to the request
+# that maps the window, and on all threads to half a second after the first frame.
 if command -v valgrind >/dev/null; then
-    count() { # program -> instructions to the map request, and in all
+    count() { # program -> instructions to the map request on the main thread, and in all
         rm -f "$results"/callgrind*
-        "$firstmap" valgrind --tool=callgrind --dump-before=xcb_map_window \
+        "$firstmap" valgrind --tool=callgrind --separate-threads=yes --dump-before=xcb_map_window \
             --callgrind-out-file="$results/callgrind" "$1" >/dev/null 2>&1
         awk '/^summary:/ { n[FILENAME] = $2 } END {
-            for (f in n) { total += n[f]; if (f ~ /\.1$/) map = n[f] }
-            print map / 1e6, total / 1e6 }' "$results"/callgrind*
+            for (f in n) { total += n[f]; if (f ~ /\.1-01$/) main = n[f] }
+            print main / 1e6, total / 1e6 }' "$results"/callgrind*
     }
-    read -r tmap tall <<<"$(count "$tintora")"
-    read -r bmap ball <<<"$(count "$baseline")"
-    printf '%-28s %10.1f %17s %10.1f %17s %8s\n' "M instructions to map" "$tmap" "" "$bmap" "" \
-        "$(ratio "$tmap" "$bmap")"
-    printf '%-28s %10.1f %17s %10.1f %17s %8s\n' "M instructions, all" "$tall" "" "$ball" "" \
-        "$(ratio "$tall" "$ball")"
+    read -r tmain tall <<<"$(count "$tintora")"
+    read -r bmain ball <<<"$(count "$baseline")"
+    row() { # name tintora baseline
+        printf '%-28s %10.1f %17s %10.1f %17s %8s\n' "$1" "$2" "" "$3" "" "$(ratio "$2" "$3")"
+    }
+    row "M instr. to map, main thread" "$tmain" "$bmain"
+    row "M instructions, all" "$tall" "$ball"
 fi
 
 echo
@@ -83,18 +81,31 @@ if command -v valgrind >/dev/null; then
             gsub(",", "", $1); printf "%-26s %10.1f million instructions per 1,000 actions\n", name, $1 / 1000 }'
 fi
 
-# For scripts: a million colours through --convert -, and one --convert process against
-# --version, which starts the same way and does nothing else.
+# For scripts: 3.3 million "#rrggbb" lines through --convert -, against the floor, a ten-line C
+# filter that upper-cases each line's six digits (bench/upcase.c), in turn, and to oklch; then one
+# --convert process against --version, which starts the same way and does nothing else.
 echo
-echo "Converting for scripts"
-awk 'BEGIN { srand(1); for (i = 0; i < 1000000; i++) printf "#%06X\n", int(rand() * 16777216) }' \
+echo "Converting for scripts, 3.3 million #rrggbb lines, $((rounds / 4 + 1)) rounds each (median s)"
+awk 'BEGIN { srand(1); for (i = 0; i < 3300000; i++) printf "#%06x\n", int(rand() * 16777216) }' \
     >"$results/colours"
-for form in code oklch; do
-    start=$(date +%s.%N)
-    "$tintora" --convert - --format "$form" <"$results/colours" >/dev/null
-    awk -v s="$start" -v e="$(date +%s.%N)" -v f="$form" \
-        'BEGIN { printf "%-26s %10.2f million lines per second\n", "--convert - to " f, 1 / (e - s) }'
+seconds() { # command... -> wall seconds of one run, standard input the colours
+    local start=$EPOCHREALTIME
+    "$@" <"$results/colours" >/dev/null
+    awk -v s="$start" -v e="$EPOCHREALTIME" 'BEGIN { printf "%.4f\n", e - s }'
+}
+for _ in $(seq $((rounds / 4 + 1))); do
+    seconds "$upcase" >>"$results/upcase"
+    seconds "$tintora" --convert - >>"$results/code"
+    seconds "$tintora" --convert - --format oklch >>"$results/oklch"
 done
+median() { sort -g "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+code=$(median "$results/code")
+floor=$(median "$results/upcase")
+oklch=$(median "$results/oklch")
+printf '%-26s %10.3f s, ratio to the C filter (%.3f s): %s\n' "--convert - to code" "$code" \
+    "$floor" "$(ratio "$code" "$floor")"
+printf '%-26s %10.3f s, %.2f million lines per second\n' "--convert - to oklch" "$oklch" \
+    "$(awk -v t="$oklch" 'BEGIN { print 3.3 / t }')"
 if command -v valgrind >/dev/null; then
     instructions() {
         valgrind --tool=callgrind --callgrind-out-file=/dev/null "$tintora" "$@" 2>&1 >/dev/null |

@@ -16,6 +16,8 @@ packages=(
     # each monitor's own colour profile: RandR for the monitors and their properties, lcms2 to
     # convert a picked pixel from the display's profile to sRGB
     libxcb-randr0-dev liblcms2-dev
+    # fontconfig's configuration read on a thread of its own while the program starts
+    libfontconfig-dev
     # the window font: DejaVu Sans Condensed, 8 pt, 13 px text height at 96 DPI
     fonts-dejavu-core fonts-dejavu-extra
     # end-to-end tests: a real X server with a window manager, driven like a person
@@ -39,8 +41,9 @@ packages=(
     x11-apps
     # the Windows version record, compiled and checked on Linux
     binutils-mingw-w64-i686 python3
-    # benchmarks: instruction counts, and the first frame seen through the X DAMAGE extension
-    valgrind libxdamage-dev
+    # benchmarks: instruction counts, the first frame seen through the X DAMAGE extension, and
+    # the steps of start-up seen as system calls
+    valgrind libxdamage-dev strace
     # installing and packaging: the .deb's library dependencies, the menu entry and AppStream checks
     dpkg-dev file desktop-file-utils appstream
     # picking through the desktop portal, tested against the real portal service

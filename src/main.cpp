@@ -6,6 +6,7 @@
 #include "desktop/clipboardkeeper.h"
 #include "desktop/language.h"
 #include "picking/colourpicker.h"
+#include "shell/fontconfiguration.h"
 #include "shell/quitsignals.h"
 #include "shell/startup.h"
 #include "shell/windows.h"
@@ -15,6 +16,10 @@
 #include <QLoggingCategory>
 #include <QScreen>
 #include <QTimer>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 int main(int argc, char *argv[])
 {
@@ -40,10 +45,17 @@ int main(int argc, char *argv[])
     // Qt reads the root window's colour profile for its screens and warns of one it cannot read,
     // once a screen; picking reads the monitors' profiles itself and says so in one line.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.icc.warning=false"));
+#ifdef __GLIBC__
+    // One heap for all threads: the window's few (the font configuration's, the X connection's,
+    // D-Bus's) would each leave a heap of their own, partly used, with the memory they freed.
+    mallopt(M_ARENA_MAX, 1);
+#endif
+    FontConfiguration fontConfiguration;
     DisplayConnection::expectConnection();
     QApplication app(argc, argv);
     DisplayConnection::connected();
     Language::install();
+    fontConfiguration.waitUntilRead();
     Startup::setUp(app);
     ColourPicker::setDisplayProfilesApplied(!options.rawPixels);
     if (options.pick && options.print)

@@ -1,32 +1,30 @@
 #include "scriptoutput.h"
 
-#include "core/byteordermark.h"
 #include "core/colourtext.h"
 #include "core/quoting.h"
 #include "desktop/language.h"
 #include "desktop/recentcolours.h"
 #include "desktop/refusaltext.h"
+#include "lineconverter.h"
 #include "picking/colourpicker.h"
 #include "standardinput.h"
 #include "standardoutput.h"
 
 #include <QCoreApplication>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace ScriptOutput {
 
 namespace {
 
-// Output is gathered and written in pieces of about this size.
+// Input is read, and output written, in pieces of about these sizes.
+constexpr std::size_t inputPiece = 1024 * 1024;
 constexpr std::size_t outputPiece = 64 * 1024;
-// A line longer than this is no colour (the reader takes 256 bytes at most); the rest of it is
-// not kept.
-constexpr std::size_t longestLine = 4096;
 
 // One line on standard error.
 void say(const QString &line)
@@ -42,6 +40,20 @@ void sayRefused(std::string_view text, const QString &refusal, long long line = 
                        .arg(quoted, refusal)
                  : Language::translate("ScriptOutput", "tintora: «%1» — не цвет: %2.")
                        .arg(quoted, refusal));
+}
+
+// Standard input as far as it has come, up to inputPiece bytes: lines that come faster than
+// they are converted are taken together. 0 at its end, -1 where it cannot be read.
+long long readWaiting(char *buffer)
+{
+    long long size = StandardInput::read(buffer, inputPiece);
+    while (size > 0 && std::size_t(size) < inputPiece && StandardInput::moreWaiting()) {
+        const long long got = StandardInput::read(buffer + size, inputPiece - std::size_t(size));
+        if (got <= 0)
+            break;
+        size += got;
+    }
+    return size;
 }
 
 } // namespace
@@ -85,50 +97,52 @@ int convert(std::string_view text, const Colour::ColourForm &form)
 
 int convertLines(const Colour::ColourForm &form)
 {
+    LineConverter converter(form);
     std::string output;
+    // The start of a line that the input has not ended yet, and whether more of it was left off.
     std::string line;
     bool lineTooLong = false;
-    bool refused = false;
-    long long lineNumber = 0;
-    const auto convertLine = [&] {
-        ++lineNumber;
-        if (lineNumber == 1)
-            line.erase(0, line.size() - withoutByteOrderMark(line).size());
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        const Colour::ColourReading reading = Colour::readColour(line);
-        if (reading.colour && !lineTooLong) {
-            form.write(*reading.colour, output);
-        } else {
-            sayRefused(line,
-                       lineTooLong ? Language::translate("ScriptOutput", "строка длиннее 256 байт")
-                                   : RefusalText::of(reading.refusal),
-                       lineNumber);
-            refused = true;
+    bool refusedAny = false;
+    const auto keepStart = [&](std::string_view text) {
+        const std::size_t room = LineConverter::longestLine - line.size();
+        line.append(text.substr(0, room));
+        lineTooLong = lineTooLong || text.size() > room;
+    };
+    const auto sayRefusals = [&] {
+        for (const LineConverter::Refused &refused : converter.takeRefused()) {
+            sayRefused(refused.text,
+                       refused.refusal
+                           ? RefusalText::of(*refused.refusal)
+                           : Language::translate("ScriptOutput", "строка длиннее 256 байт"),
+                       refused.line);
+            refusedAny = true;
         }
-        output += '\n';
-        line.clear();
-        lineTooLong = false;
     };
 
-    char buffer[outputPiece];
+    const auto buffer = std::make_unique<char[]>(inputPiece);
     long long got = 0;
-    while ((got = StandardInput::read(buffer, sizeof buffer)) > 0) {
-        const auto size = std::size_t(got);
-        for (std::size_t start = 0; start < size;) {
-            const char *end =
-                static_cast<const char *>(std::memchr(buffer + start, '\n', size - start));
-            const std::size_t stop = end ? std::size_t(end - buffer) : size;
-            const std::size_t room = longestLine - std::min(line.size(), longestLine);
-            line.append(buffer + start, std::min(stop - start, room));
-            lineTooLong = lineTooLong || stop - start > room;
-            start = stop + 1;
-            if (end)
-                convertLine();
+    while ((got = readWaiting(buffer.get())) > 0) {
+        std::string_view text(buffer.get(), std::size_t(got));
+        if (!line.empty() || lineTooLong) {
+            const std::size_t end = text.find('\n');
+            keepStart(text.substr(0, end));
+            if (end == std::string_view::npos)
+                continue;
+            converter.convertLine(line, lineTooLong, output);
+            line.clear();
+            lineTooLong = false;
+            text.remove_prefix(end + 1);
         }
+        const std::size_t last = text.rfind('\n');
+        if (last != std::string_view::npos) {
+            converter.convert(text.substr(0, last + 1), output);
+            text.remove_prefix(last + 1);
+        }
+        keepStart(text);
+        sayRefusals();
         // Where lines come one at a time, from a person at a terminal or a program that waits for
         // each answer, each is answered at once; a file, or input that comes faster than it is
-        // answered, is answered in pieces.
+        // answered, is answered in large pieces.
         if (output.size() >= outputPiece || (!output.empty() && !StandardInput::moreWaiting())) {
             if (!StandardOutput::write(output))
                 return 1;
@@ -140,11 +154,13 @@ int convertLines(const Colour::ColourForm &form)
                 .arg(QString::fromLocal8Bit(std::strerror(errno))));
         return 1;
     }
-    if (!line.empty())
-        convertLine();
+    if (!line.empty() || lineTooLong) {
+        converter.convertLine(line, lineTooLong, output);
+        sayRefusals();
+    }
     if (!StandardOutput::write(output))
         return 1;
-    return refused ? 2 : 0;
+    return refusedAny ? 2 : 0;
 }
 
 int pickAndPrint(const Colour::ColourForm &form)

@@ -1,6 +1,7 @@
 #include "recentlist.h"
 
 #include "byteordermark.h"
+#include "plaincolour.h"
 
 #include <algorithm>
 #include <optional>
@@ -18,32 +19,11 @@ std::string_view trimmed(std::string_view line)
     return line.substr(first, line.find_last_not_of(blanks) - first + 1);
 }
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 std::optional<Colour::Rgb> code(std::string_view line)
 {
     if (!line.empty() && line.front() == '#')
         line.remove_prefix(1);
-    if (line.size() != 6)
-        return std::nullopt;
-    int channels[3];
-    for (int i = 0; i < 3; ++i) {
-        const int high = hexDigit(line[2 * i]);
-        const int low = hexDigit(line[2 * i + 1]);
-        if (high < 0 || low < 0)
-            return std::nullopt;
-        channels[i] = high * 16 + low;
-    }
-    return Colour::Rgb{channels[0], channels[1], channels[2]};
+    return Colour::readSixHexDigits(line);
 }
 
 } // namespace

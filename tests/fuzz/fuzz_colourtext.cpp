@@ -1,8 +1,9 @@
 // libFuzzer target: any bytes through the colour reader. A text it takes must come back, in
 // every form TINTORA writes, as the same colour; a text it refuses must say why, with a detail
-// that fits in one line.
+// that fits in one line. What the converter's fast path reads, the reader reads the same.
 #include "core/colourforms.h"
 #include "core/colourtext.h"
+#include "core/plaincolour.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const std::string_view text(reinterpret_cast<const char *>(data), size);
     const Colour::ColourReading reading = Colour::readColour(text);
+    if (const std::optional<Colour::Rgb> plain = Colour::readPlainColour(text);
+        plain && plain != reading.colour)
+        std::abort();
     if (!reading.colour) {
         if (reading.refusal.reason == Colour::Refusal::Reason::None ||
             reading.refusal.detail.find('\n') != std::string::npos)

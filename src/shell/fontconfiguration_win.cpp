@@ -1,0 +1,7 @@
+#include "fontconfiguration.h"
+
+FontConfiguration::FontConfiguration() = default;
+
+FontConfiguration::~FontConfiguration() = default;
+
+void FontConfiguration::waitUntilRead() {}
