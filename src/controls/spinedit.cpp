@@ -2,6 +2,7 @@
 
 #include "clickablelineedit.h"
 #include "core/fieldtext.h"
+#include "skin/lateactivation.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -96,11 +97,14 @@ bool SpinEdit::refusesTyping(const QString &typed) const
     return false;
 }
 
+// A click selects through the clicked() handler; a context menu must keep the selection, and so
+// must the activation of a window that was never left, made for a key it was given.
 void SpinEdit::focusInEvent(QFocusEvent *event)
 {
     QAbstractSpinBox::focusInEvent(event);
-    // A click selects through the clicked() handler; a context menu must keep the selection.
-    if (event->reason() != Qt::MouseFocusReason && event->reason() != Qt::PopupFocusReason)
+    const Qt::FocusReason reason = event->reason();
+    const bool typingOn = reason == Qt::ActiveWindowFocusReason && LateActivation::forKey();
+    if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason && !typingOn)
         selectAll();
 }
 

@@ -3,6 +3,7 @@
 #include "buildsettings.h"
 #include "controls/spinedittiming.h"
 #include "shell/accessibility.h"
+#include "skin/lateactivation.h"
 #include "skin/pixels.h"
 #include "skin/tooltiptiming.h"
 #include "skin/windowfont.h"
@@ -29,6 +30,7 @@ void setUp(QApplication &app)
     app.setStyle(new ToolTipTiming(new SpinEditTiming));
 #endif
     Shell::installAccessibility();
+    LateActivation::install(app);
     Skin::addBundledFonts();
 }
 

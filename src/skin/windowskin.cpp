@@ -1,5 +1,6 @@
 #include "windowskin.h"
 
+#include "ownframe.h"
 #include "scalefollower.h"
 #include "windowcolour.h"
 #include "windowfont.h"
@@ -14,6 +15,7 @@ void dressWindow(QWidget *window)
     setWindowColour(window);
     window->setFont(windowFont());
     new ScaleFollower(window);
+    new OwnFrame(window);
 }
 
 } // namespace Skin

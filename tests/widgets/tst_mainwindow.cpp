@@ -25,6 +25,7 @@ private slots:
     void windowSettings();
     void initialState();
     void firstFieldHasFocusWithTextSelected();
+    void keysBeforeTheWindowsActivation();
     void accessibleNames();
 
     void channelEdits_data();
@@ -138,6 +139,20 @@ void MainWindowTest::firstFieldHasFocusWithTextSelected()
 
     QTest::keyClicks(field(1), "42");
     QCOMPARE(field(1)->text(), "42");
+}
+
+// Under Wayland a key can reach the window before Qt has taken in its activation: KWin gives a
+// window whose menu has closed the keyboard back only with the next key. Typing goes on where it
+// stopped when the activation comes.
+void MainWindowTest::keysBeforeTheWindowsActivation()
+{
+    QWindow *window = m_form->windowHandle();
+    QTest::keyClick(window, Qt::Key_1);
+    QApplication::setActiveWindow(nullptr);
+    QTest::keyClick(window, Qt::Key_2);
+    QApplication::setActiveWindow(m_form.get());
+    QTest::keyClick(window, Qt::Key_3);
+    QCOMPARE(field(1)->text(), "123");
 }
 
 void MainWindowTest::accessibleNames()

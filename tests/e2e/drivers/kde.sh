@@ -75,26 +75,12 @@ keyboard() { # command
     sleep 0.1
 }
 
-# KWin gives the keyboard back to the program's window once its menu has closed only with the
-# next key, and Qt 6.4 takes that key before it knows its window is active again: a person's
-# first key there is lost. The keyboard presses a lone Shift first, to be lost in its place.
-MENUS_CLOSED=0
-keyboard_back() {
-    local closed
-    closed=$(requests 'xdg_popup@[0-9]*\.destroy(')
-    [ "$closed" != "$MENUS_CLOSED" ] && [ "$(open_menus)" -eq 0 ] || return 0
-    MENUS_CLOSED=$closed
-    keyboard key shift
-}
-
 type_text() { # text
-    keyboard_back
     keyboard type "$1"
 }
 
 # Presses keys, each a key name or a combination such as ctrl+c, by their X key names.
 key() { # keys...
-    keyboard_back
     keyboard key "$@"
 }
 

@@ -18,11 +18,22 @@ type_text 300
 expect_eq "$(copy_code)" "FFFF00" "code after typing 300 into green"
 expect_eq "$(pixel_at 56 121)" "255,255,0" "swatch colour after clamping"
 
+# The menu opened and closed by Escape in the middle of typing leaves the field as it was: the
+# keys after it go on where the typing stopped.
+click_at 40 43
+type_text 1
+click_at 56 121 right
+wait_for_menu
+key Escape
+type_text 2
+type_text 3
+expect_eq "$(copy_field 40 43)" "123" "red field after typing around the menu"
+
 # On from the green field to the blue slider: three steps right, then one page of two.
 click_at 40 67
 key Tab Tab Tab Tab Right Right Right Prior
-expect_eq "$(copy_code)" "FFFF05" "code after stepping the blue slider"
-expect_eq "$(pixel_at 56 121)" "255,255,5" "swatch colour after stepping"
+expect_eq "$(copy_code)" "7BFF05" "code after stepping the blue slider"
+expect_eq "$(pixel_at 56 121)" "123,255,5" "swatch colour after stepping"
 
 close_by_desktop
 wait_for_exit
