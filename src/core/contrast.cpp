@@ -113,8 +113,9 @@ ContrastLevel contrastLevel(double ratio)
 std::optional<ContrastRequirement> contrastRequirement(std::string_view name)
 {
     constexpr std::pair<std::string_view, ContrastRequirement> names[] = {
-        {"aa", ContrastRequirement::AA},
         {"aaa", ContrastRequirement::AAA},
+        {"aaa-large", ContrastRequirement::AAALarge},
+        {"aa", ContrastRequirement::AA},
         {"aa-large", ContrastRequirement::AALarge},
         {"ui", ContrastRequirement::UserInterface},
     };
@@ -128,10 +129,11 @@ std::optional<ContrastRequirement> contrastRequirement(std::string_view name)
 bool meets(double ratio, ContrastRequirement requirement)
 {
     switch (requirement) {
-    case ContrastRequirement::AA:
-        return ratio >= 4.5;
     case ContrastRequirement::AAA:
         return ratio >= 7;
+    case ContrastRequirement::AAALarge:
+    case ContrastRequirement::AA:
+        return ratio >= 4.5;
     case ContrastRequirement::AALarge:
     case ContrastRequirement::UserInterface:
         return ratio >= 3;

@@ -49,9 +49,16 @@ enum class ContrastLevel { Fail, AALarge, AA, AAA };
 
 ContrastLevel contrastLevel(double ratio);
 
-// What a check can require every pair to meet: aa, aaa, aa-large or ui.
-enum class ContrastRequirement { AA, AAA, AALarge, UserInterface };
+// WCAG 2.2's requirements of contrast: AAA (7:1) and AA (4.5:1) for text, each for large text
+// (4.5:1 and 3:1), and 1.4.11's 3:1 for user-interface components and graphics.
+enum class ContrastRequirement { AAA, AAALarge, AA, AALarge, UserInterface };
 
+// All of them, from the strictest.
+constexpr ContrastRequirement contrastRequirements[] = {
+    ContrastRequirement::AAA, ContrastRequirement::AAALarge, ContrastRequirement::AA,
+    ContrastRequirement::AALarge, ContrastRequirement::UserInterface};
+
+// A requirement by its name, in any letter case: aaa, aaa-large, aa, aa-large or ui.
 std::optional<ContrastRequirement> contrastRequirement(std::string_view name);
 
 // Whether the unrounded ratio meets the requirement.

@@ -134,6 +134,8 @@ void ContrastTest::levelsAtTheirThresholds()
     QCOMPARE(Colour::ContrastForm::cutRatio(figures.ratio), ratio.toStdString());
     using Colour::ContrastRequirement;
     QCOMPARE(Colour::meets(figures.ratio, ContrastRequirement::AAA), level == ContrastLevel::AAA);
+    QCOMPARE(Colour::meets(figures.ratio, ContrastRequirement::AAALarge),
+             level >= ContrastLevel::AA);
     QCOMPARE(Colour::meets(figures.ratio, ContrastRequirement::AA), level >= ContrastLevel::AA);
     QCOMPARE(Colour::meets(figures.ratio, ContrastRequirement::AALarge),
              level >= ContrastLevel::AALarge);
