@@ -2,6 +2,7 @@
 #include "ui_Unit1.h"
 
 #include "Unit2.h"
+#include "Unit3.h"
 #include "buildsettings.h"
 #include "controls/colourdescription.h"
 #include "controls/colourmenu.h"
@@ -141,6 +142,7 @@ void TForm1::connectColourTransfer()
     connect(m_colourMenu, &ColourMenu::pickRequested, this, &TForm1::PickColour);
     connect(m_colourMenu, &ColourMenu::minimiseRequested, this, &TForm1::Image4Click);
     connect(m_colourMenu, &ColourMenu::aboutRequested, this, &TForm1::Image6Click);
+    connect(m_colourMenu, &ColourMenu::contrastRequested, this, &TForm1::ContrastWindowShow);
     connect(m_colourMenu, &ColourMenu::copied, this, &TForm1::ColourMenuCopy);
     connect(m_colourMenu, &ColourMenu::recentChosen, this, &TForm1::RecentColourChosen);
     connect(m_colourMenu, &ColourMenu::clearRecentRequested, this, &TForm1::RecentColoursClear);
@@ -163,6 +165,7 @@ void TForm1::connectKeys()
     bind({Qt::Key_Menu, Qt::SHIFT | Qt::Key_F10}, &TForm1::ColourMenuKey);
     bind({Qt::CTRL | Qt::Key_P}, &TForm1::PickColour);
     bind({Qt::Key_F1}, &TForm1::Image6Click);
+    bind({Qt::Key_F2}, &TForm1::ContrastWindowShow);
 }
 
 void TForm1::FormCreate()
@@ -252,6 +255,21 @@ void TForm1::Image6Click()
 void TForm1::Label4Click()
 {
     BrowseURL1.execute();
+}
+
+void TForm1::ContrastWindowShow()
+{
+    if (!m_contrastWindow) {
+        m_contrastWindow = new TForm3(this);
+        m_contrastWindow->setTextColour(m_colour);
+        connect(m_contrastWindow, &TForm3::textColourChosen, this, [this](Colour::Rgb colour) {
+            setColour(colour);
+            m_recent.keep(colour);
+        });
+    }
+    m_contrastWindow->show();
+    m_contrastWindow->raise();
+    m_contrastWindow->activateWindow();
 }
 
 void TForm1::Edit1Paste()
@@ -352,6 +370,8 @@ void TForm1::showColour(const SpinEdit *typedIn)
     QPalette swatch = ui->Panel1->palette();
     swatch.setColor(QPalette::Window, Colour::toQColor(m_colour));
     ui->Panel1->setPalette(swatch);
+    if (m_contrastWindow)
+        m_contrastWindow->setTextColour(m_colour);
 
     // A screen reader tabbing to the code hears the colour's name too; worked out only while
     // one is listening.

@@ -46,6 +46,10 @@
         <source>Очистить</source>
         <translation>Clear</translation>
     </message>
+    <message>
+        <source>Контраст…	F2</source>
+        <translation>Contrast…	F2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -214,6 +218,13 @@ Where the desktop is detected wrongly, environment variables choose:
     <message>
         <source>tintora: нет дисплея: не удалось подключиться ни к X11, ни к Wayland (проверьте DISPLAY или WAYLAND_DISPLAY).</source>
         <translation>tintora: no display: could not connect to X11 or Wayland (check DISPLAY or WAYLAND_DISPLAY).</translation>
+    </message>
+</context>
+<context>
+    <name>KeptBackground</name>
+    <message>
+        <source>tintora: фон окна «Контраст» не сохранить в «%1»: %2.</source>
+        <translation>tintora: cannot keep the Contrast window&apos;s background in &apos;%1&apos;: %2.</translation>
     </message>
 </context>
 <context>
@@ -547,6 +558,93 @@ Where the desktop is detected wrongly, environment variables choose:
     <message>
         <source>Зайти на сайт автора</source>
         <translation>Visit the author&apos;s site</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Контраст</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Обычный текст</source>
+        <translation>Normal text</translation>
+    </message>
+    <message>
+        <source>Крупный</source>
+        <translation>Large</translation>
+    </message>
+    <message>
+        <source>Фон:  #</source>
+        <translation>Back:  #</translation>
+    </message>
+    <message>
+        <source>Фон</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Цвет фона: код, любой цвет CSS или недавний цвет</source>
+        <translation>The background&apos;s colour: a code, any CSS colour or a recent colour</translation>
+    </message>
+    <message>
+        <source>Поменять цвета местами (Ctrl+R)</source>
+        <translation>Swap the colours (Ctrl+R)</translation>
+    </message>
+    <message>
+        <source>Взять фон с экрана (Ctrl+P)</source>
+        <translation>Pick the background from the screen (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>справочно</source>
+        <translation>advisory</translation>
+    </message>
+    <message>
+        <source>APCA предложен для WCAG 3, а тот ещё черновик</source>
+        <translation>APCA is proposed for WCAG 3, which is still a draft</translation>
+    </message>
+    <message>
+        <source>обычный</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>крупный</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>AA</source>
+        <translation>AA</translation>
+    </message>
+    <message>
+        <source>AAA</source>
+        <translation>AAA</translation>
+    </message>
+    <message>
+        <source>Интерфейс</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>1.4.11: элементы интерфейса и графика, 3:1</source>
+        <translation>1.4.11: interface components and graphics, 3:1</translation>
+    </message>
+    <message>
+        <source>Свернуть</source>
+        <translation>Minimise</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>проходит</source>
+        <translation>passes</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>fails</translation>
+    </message>
+    <message>
+        <source>APCA Lc %1</source>
+        <translation>APCA Lc %1</translation>
     </message>
 </context>
 <context>
