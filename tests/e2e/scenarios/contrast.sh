@@ -1,6 +1,6 @@
 # shellcheck shell=bash
-# The contrast window as a person uses it: opened by F2 and from the menu beside the main window,
-# which it follows; its background typed, pasted, picked and swapped, as its samples show;
+# The contrast window as a person uses it: opened by F2 and from the menu, dragged aside from the
+# main window, which it follows; its background typed, pasted, picked and swapped, as its samples show;
 # closed by its button and by Escape, its background kept for the next opening.
 
 # The colour of a pixel of the contrast window, in its own pixels.
@@ -25,6 +25,11 @@ start_app --color 777777
 key F2
 wait_for_contrast
 expect_samples "119,119,119" "255,255,255" "opened by F2, on white"
+# Where the desktop puts it over the main window (sway), it is dragged aside by its picture.
+point_at_screen $((CONTRAST_X + 60)) $((CONTRAST_Y + 192))
+sleep 0.3
+drag_from $((CONTRAST_X + 60)) $((CONTRAST_Y + 192)) 260 0
+wait_for_contrast
 
 # The main window's colour, followed as it changes.
 click_at 40 43
@@ -33,8 +38,7 @@ key Tab
 expect_samples "0,119,119" "255,255,255" "the main window's red set to 0"
 
 # The background: typed, then pasted, into its field.
-key F2
-wait_for_contrast
+click_at_screen $((CONTRAST_X + 90)) $((CONTRAST_Y + 91))
 key ctrl+a
 type_text navy
 expect_samples "0,119,119" "0,0,128" "navy typed"
@@ -52,8 +56,6 @@ expect_samples "30,144,255" "0,119,119" "swapped"
 expect_eq "$(copy_code)" "1E90FF" "the main window's code after the swap"
 
 # Closed by its button; opened from the menu, its background as it was; Escape closes it.
-key F2
-wait_for_contrast
 click_at_screen $((CONTRAST_X + 233)) $((CONTRAST_Y + 10))
 sleep 0.3
 ! contrast_shown || fail "the contrast window is still shown after its close button"
