@@ -19,7 +19,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDragEnterEvent>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QSignalBlocker>
 #include <QToolTip>
@@ -314,11 +313,8 @@ void TForm1::RecentColoursClear()
 void TForm1::PickColour()
 {
     if (!m_picker) {
-        m_picker = new ColourPicker(this);
+        m_picker = ColourPicker::forWindow(this);
         connect(m_picker, &ColourPicker::picked, this, &TForm1::ColourPicked);
-        connect(m_picker, &ColourPicker::unavailable, this, [this](const QString &message) {
-            QMessageBox::warning(this, windowTitle(), message);
-        });
     }
     m_picker->start();
 }

@@ -18,7 +18,6 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QSignalBlocker>
 #include <QToolTip>
@@ -139,11 +138,8 @@ void TForm3::Label6Click()
 void TForm3::Label7Click()
 {
     if (!m_picker) {
-        m_picker = new ColourPicker(this);
+        m_picker = ColourPicker::forWindow(this);
         connect(m_picker, &ColourPicker::picked, this, &TForm3::BackgroundPicked);
-        connect(m_picker, &ColourPicker::unavailable, this, [this](const QString &message) {
-            QMessageBox::warning(this, windowTitle(), message);
-        });
     }
     m_picker->start();
 }
