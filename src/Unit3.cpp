@@ -208,8 +208,11 @@ void TForm3::showContrast()
     const Colour::ContrastFigures figures =
         Colour::contrastOf(Colour::encoded(m_text), Colour::encoded(m_background));
     using Colour::ContrastRequirement;
+    // Each verdict is named with its requirement, as a screen reader reviewing the window reads it.
     const auto verdict = [&figures](QLabel *label, ContrastRequirement requirement) {
         label->setText(Colour::meets(figures.ratio, requirement) ? tr("проходит") : tr("нет"));
+        label->setAccessibleName(
+            tr("%1: %2").arg(ContrastText::requirement(requirement), label->text()));
     };
     verdict(ui->Label14, ContrastRequirement::AA);
     verdict(ui->Label15, ContrastRequirement::AALarge);

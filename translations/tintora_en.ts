@@ -646,6 +646,10 @@ Where the desktop is detected wrongly, environment variables choose:
         <source>APCA Lc %1</source>
         <translation>APCA Lc %1</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>UrlAction</name>
