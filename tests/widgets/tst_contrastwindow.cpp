@@ -4,9 +4,9 @@
 #include "core/qtcolour.h"
 #include "desktop/recentcolours.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
