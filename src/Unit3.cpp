@@ -66,13 +66,11 @@ Colour::Rgb TForm3::background() const
     return m_background;
 }
 
-// First shown beside the main window, on its right; later where it was put.
+// First shown beside the main window, on its right where there is room; later where it was put.
 void TForm3::setVisible(bool visible)
 {
-    if (visible && !m_shownBefore) {
-        const QRect main = parentWidget()->geometry();
-        Windows::placeCentred(this, main.translated(main.width() + 8, 0));
-    }
+    if (visible && !m_shownBefore)
+        Windows::placeBeside(this, parentWidget());
     QDialog::setVisible(visible);
 }
 
