@@ -2,6 +2,7 @@
 #include "ui_Unit1.h"
 
 #include "Unit2.h"
+#include "Unit3.h"
 #include "buildsettings.h"
 #include "controls/colourdescription.h"
 #include "controls/colourmenu.h"
@@ -18,7 +19,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDragEnterEvent>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QSignalBlocker>
 #include <QToolTip>
@@ -141,6 +141,7 @@ void TForm1::connectColourTransfer()
     connect(m_colourMenu, &ColourMenu::pickRequested, this, &TForm1::PickColour);
     connect(m_colourMenu, &ColourMenu::minimiseRequested, this, &TForm1::Image4Click);
     connect(m_colourMenu, &ColourMenu::aboutRequested, this, &TForm1::Image6Click);
+    connect(m_colourMenu, &ColourMenu::contrastRequested, this, &TForm1::ContrastWindowShow);
     connect(m_colourMenu, &ColourMenu::copied, this, &TForm1::ColourMenuCopy);
     connect(m_colourMenu, &ColourMenu::recentChosen, this, &TForm1::RecentColourChosen);
     connect(m_colourMenu, &ColourMenu::clearRecentRequested, this, &TForm1::RecentColoursClear);
@@ -163,6 +164,7 @@ void TForm1::connectKeys()
     bind({Qt::Key_Menu, Qt::SHIFT | Qt::Key_F10}, &TForm1::ColourMenuKey);
     bind({Qt::CTRL | Qt::Key_P}, &TForm1::PickColour);
     bind({Qt::Key_F1}, &TForm1::Image6Click);
+    bind({Qt::Key_F2}, &TForm1::ContrastWindowShow);
 }
 
 void TForm1::FormCreate()
@@ -254,6 +256,21 @@ void TForm1::Label4Click()
     BrowseURL1.execute();
 }
 
+void TForm1::ContrastWindowShow()
+{
+    if (!m_contrastWindow) {
+        m_contrastWindow = new TForm3(this);
+        m_contrastWindow->setTextColour(m_colour);
+        connect(m_contrastWindow, &TForm3::textColourChosen, this, [this](Colour::Rgb colour) {
+            setColour(colour);
+            m_recent.keep(colour);
+        });
+    }
+    m_contrastWindow->show();
+    m_contrastWindow->raise();
+    m_contrastWindow->activateWindow();
+}
+
 void TForm1::Edit1Paste()
 {
     const Colour::ColourReading pasted = ColourTransfer::fromClipboard();
@@ -296,11 +313,8 @@ void TForm1::RecentColoursClear()
 void TForm1::PickColour()
 {
     if (!m_picker) {
-        m_picker = new ColourPicker(this);
+        m_picker = ColourPicker::forWindow(this);
         connect(m_picker, &ColourPicker::picked, this, &TForm1::ColourPicked);
-        connect(m_picker, &ColourPicker::unavailable, this, [this](const QString &message) {
-            QMessageBox::warning(this, windowTitle(), message);
-        });
     }
     m_picker->start();
 }
@@ -352,6 +366,8 @@ void TForm1::showColour(const SpinEdit *typedIn)
     QPalette swatch = ui->Panel1->palette();
     swatch.setColor(QPalette::Window, Colour::toQColor(m_colour));
     ui->Panel1->setPalette(swatch);
+    if (m_contrastWindow)
+        m_contrastWindow->setTextColour(m_colour);
 
     // A screen reader tabbing to the code hears the colour's name too; worked out only while
     // one is listening.

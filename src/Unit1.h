@@ -14,6 +14,7 @@ class ColourMenu;
 class ColourPicker;
 class SpinEdit;
 class TForm2;
+class TForm3;
 class TrackBar;
 
 namespace Ui {
@@ -66,6 +67,7 @@ private:
     void Image4Click();
     void Image6Click();
     void Label4Click();
+    void ContrastWindowShow();
 
     void Edit1Paste();
     void Edit1Copy();
@@ -89,4 +91,6 @@ private:
     RecentColours m_recent;
     UrlAction BrowseURL1;
     TForm2 *m_aboutWindow;
+    // Made when first asked for: starting the program does not pay for it.
+    TForm3 *m_contrastWindow = nullptr;
 };

@@ -38,6 +38,10 @@ int main(int argc, char *argv[])
         return ScriptOutput::convert(request.text, options.format);
     case CommandLine::Action::ConvertLines:
         return ScriptOutput::convertLines(options.format);
+    case CommandLine::Action::Contrast:
+        return ScriptOutput::contrast(request.text, request.background, options);
+    case CommandLine::Action::ContrastLines:
+        return ScriptOutput::contrastLines(options);
     case CommandLine::Action::StartWindow:
         break;
     }

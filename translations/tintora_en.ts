@@ -53,6 +53,10 @@
         <source>Очистить</source>
         <translation>Clear</translation>
     </message>
+    <message>
+        <source>Контраст…	F2</source>
+        <translation>Contrast…	F2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -153,8 +157,79 @@ Where the desktop is detected wrongly, environment variables choose:
         <translation>only the converted colour is printed, with no window</translation>
     </message>
     <message>
+        <source>--contrast ждёт два цвета: цвет текста и цвет фона.</source>
+        <translation>--contrast takes two colours: the text&apos;s and the background&apos;s.</translation>
+    </message>
+    <message>
+        <source>Уровень %1 не подходит: есть aa, aaa, aa-large, aaa-large и ui.</source>
+        <translation>Cannot use the level %1: there are aa, aaa, aa-large, aaa-large and ui.</translation>
+    </message>
+    <message>
+        <source>--contrast ТЕКСТ ФОН: вывести контраст текста цвета ТЕКСТ на фоне цвета ФОН — отношение WCAG 2.2, выполненные уровни и APCA Lc — и выйти, без окна; «-» — пару через табуляцию в каждой строке стандартного ввода. Поля --format: {ratio}, {ratio:full}, {lc}, {lc:full}, {level}.</source>
+        <translation>--contrast TEXT BACKGROUND: write the contrast of text in the colour TEXT on the colour BACKGROUND (WCAG 2.2&apos;s ratio, the levels met and APCA&apos;s Lc) and exit, with no window; &apos;-&apos; for a pair, separated by a tab, on each line of standard input. Fields of --format: {ratio}, {ratio:full}, {lc}, {lc:full}, {level}.</translation>
+    </message>
+    <message>
+        <source>текст</source>
+        <translation>text</translation>
+    </message>
+    <message>
+        <source>С --contrast: выйти с кодом 0, если каждая пара выполняет уровень aa, aaa, aa-large, aaa-large или ui (3:1, 1.4.11), с кодом 1, если нет.</source>
+        <translation>With --contrast: exit with status 0 if every pair meets the level aa, aaa, aa-large, aaa-large or ui (3:1, 1.4.11), with status 1 if not.</translation>
+    </message>
+    <message>
+        <source>уровень</source>
+        <translation>level</translation>
+    </message>
+    <message>
+        <source>--require — только вместе с --contrast.</source>
+        <translation>--require goes only with --contrast.</translation>
+    </message>
+    <message>
+        <source>выводится только контраст, без окна</source>
+        <translation>only the contrast is printed, with no window</translation>
+    </message>
+    <message>
         <source>цвет берётся с экрана, без окна</source>
         <translation>the colour comes from the screen, with no window</translation>
+    </message>
+</context>
+<context>
+    <name>ContrastText</name>
+    <message>
+        <source>AAA</source>
+        <translation>AAA</translation>
+    </message>
+    <message>
+        <source>AAA для крупного текста</source>
+        <translation>AAA for large text</translation>
+    </message>
+    <message>
+        <source>AA</source>
+        <translation>AA</translation>
+    </message>
+    <message>
+        <source>AA для крупного текста</source>
+        <translation>AA for large text</translation>
+    </message>
+    <message>
+        <source>1.4.11 для элементов интерфейса</source>
+        <translation>1.4.11 for interface components</translation>
+    </message>
+    <message>
+        <source>APCA Lc %1 (справочно: WCAG 3 — ещё черновик)</source>
+        <translation>APCA Lc %1 (advisory: WCAG 3 is still a draft)</translation>
+    </message>
+    <message>
+        <source>не выполнено ни одно требование WCAG 2.2</source>
+        <translation>meets none of WCAG 2.2&apos;s levels</translation>
+    </message>
+    <message>
+        <source>выполнено: %1</source>
+        <translation>meets %1</translation>
+    </message>
+    <message>
+        <source>%1; %2; %3</source>
+        <translation>%1; %2; %3</translation>
     </message>
 </context>
 <context>
@@ -208,6 +283,13 @@ Where the desktop is detected wrongly, environment variables choose:
     <message>
         <source>X-сервер не отдал буфер обмена</source>
         <translation>the X server did not give the clipboard</translation>
+    </message>
+</context>
+<context>
+    <name>KeptBackground</name>
+    <message>
+        <source>tintora: фон окна «Контраст» не сохранить в «%1»: %2.</source>
+        <translation>tintora: cannot keep the Contrast window&apos;s background in &apos;%1&apos;: %2.</translation>
     </message>
 </context>
 <context>
@@ -430,6 +512,18 @@ Where the desktop is detected wrongly, environment variables choose:
         <source>в шаблоне неизвестное поле «{%1}»: есть {r} {g} {b}, {r:X}, {r:x}, {r:f} и имена форматов</source>
         <translation>unknown field &apos;{%1}&apos; in the template: there are {r} {g} {b}, {r:X}, {r:x}, {r:f} and the form names</translation>
     </message>
+    <message>
+        <source>в шаблоне для --contrast нет полей: есть {ratio}, {ratio:full}, {lc}, {lc:full} и {level}</source>
+        <translation>the template for --contrast has no fields: there are {ratio}, {ratio:full}, {lc}, {lc:full} and {level}</translation>
+    </message>
+    <message>
+        <source>в шаблоне неизвестное поле «{%1}»: для --contrast есть {ratio}, {ratio:full}, {lc}, {lc:full} и {level}</source>
+        <translation>unknown field &apos;{%1}&apos; in the template: for --contrast there are {ratio}, {ratio:full}, {lc}, {lc:full} and {level}</translation>
+    </message>
+    <message>
+        <source>полупрозрачный фон: что под ним, неизвестно</source>
+        <translation>a translucent background: what is beneath it is not known</translation>
+    </message>
 </context>
 <context>
     <name>ScreenPicker</name>
@@ -471,6 +565,18 @@ Where the desktop is detected wrongly, environment variables choose:
     <message>
         <source>tintora: стандартный ввод не прочитать: %1.</source>
         <translation>tintora: cannot read standard input: %1.</translation>
+    </message>
+    <message>
+        <source>tintora: строка %1: фон «%2» не подходит: %3.</source>
+        <translation>tintora: line %1: cannot use the background &apos;%2&apos;: %3.</translation>
+    </message>
+    <message>
+        <source>tintora: фон «%1» не подходит: %2.</source>
+        <translation>tintora: cannot use the background &apos;%1&apos;: %2.</translation>
+    </message>
+    <message>
+        <source>tintora: строка %1: нужны цвет текста и цвет фона через табуляцию.</source>
+        <translation>tintora: line %1: needs the text&apos;s colour and the background&apos;s, separated by a tab.</translation>
     </message>
     <message>
         <source>tintora: недавние цвета не прочитать: %1.</source>
@@ -548,6 +654,97 @@ Where the desktop is detected wrongly, environment variables choose:
     <message>
         <source>Зайти на сайт автора</source>
         <translation>Visit the author&apos;s site</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Контраст</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Обычный текст</source>
+        <translation>Normal text</translation>
+    </message>
+    <message>
+        <source>Крупный</source>
+        <translation>Large</translation>
+    </message>
+    <message>
+        <source>Фон:  #</source>
+        <translation>Back:  #</translation>
+    </message>
+    <message>
+        <source>Фон</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Цвет фона: код, любой цвет CSS или недавний цвет</source>
+        <translation>The background&apos;s colour: a code, any CSS colour or a recent colour</translation>
+    </message>
+    <message>
+        <source>Поменять цвета местами (Ctrl+R)</source>
+        <translation>Swap the colours (Ctrl+R)</translation>
+    </message>
+    <message>
+        <source>Взять фон с экрана (Ctrl+P)</source>
+        <translation>Pick the background from the screen (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>справочно</source>
+        <translation>advisory</translation>
+    </message>
+    <message>
+        <source>APCA предложен для WCAG 3, а тот ещё черновик</source>
+        <translation>APCA is proposed for WCAG 3, which is still a draft</translation>
+    </message>
+    <message>
+        <source>обычный</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>крупный</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>AA</source>
+        <translation>AA</translation>
+    </message>
+    <message>
+        <source>AAA</source>
+        <translation>AAA</translation>
+    </message>
+    <message>
+        <source>Интерфейс</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>1.4.11: элементы интерфейса и графика, 3:1</source>
+        <translation>1.4.11: interface components and graphics, 3:1</translation>
+    </message>
+    <message>
+        <source>Свернуть</source>
+        <translation>Minimise</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>проходит</source>
+        <translation>passes</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>fails</translation>
+    </message>
+    <message>
+        <source>APCA Lc %1</source>
+        <translation>APCA Lc %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,8 @@ int main(int argc, char *argv[])
         {QStringLiteral("main@2x.png"), Skin::mainBackground(2)},
         {QStringLiteral("about.png"), Skin::aboutBackground(1)},
         {QStringLiteral("about@2x.png"), Skin::aboutBackground(2)},
+        {QStringLiteral("contrast.png"), Skin::contrastBackground(1)},
+        {QStringLiteral("contrast@2x.png"), Skin::contrastBackground(2)},
         {QStringLiteral("tintora.png"), Icon::draw(48)},
         {QStringLiteral("tintora-256.png"), Icon::draw(256)},
     };

@@ -147,6 +147,30 @@ void drawAboutText(QPainter &painter)
     drawEngravedText(painter, QPoint(8, 146), QStringLiteral("АВТОР: OCHREWICK STUDIO"));
 }
 
+// A groove across the panel, as under the About window's text.
+void drawGroove(QPainter &painter, int y)
+{
+    painter.fillRect(8, y, 228, 1, grey(150));
+    painter.fillRect(8, y + 1, 228, 1, grey(250));
+}
+
+// The contrast window: its samples above, the background's colour, then the figures, each part
+// set off by a groove; the program writes and paints everything in them.
+void drawContrastParts(QPainter &painter)
+{
+    drawGroove(painter, 80);
+    drawGroove(painter, 103);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(9);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    painter.setFont(font);
+    // The words under the hot spots that swap the colours and take the background from the
+    // screen.
+    drawEngravedText(painter, QPoint(142, 95), QStringLiteral("ОБМЕН"));
+    drawEngravedText(painter, QPoint(184, 95), QStringLiteral("С ЭКРАНА"));
+}
+
 } // namespace
 
 QImage Skin::mainBackground(int scale)
@@ -157,4 +181,9 @@ QImage Skin::mainBackground(int scale)
 QImage Skin::aboutBackground(int scale)
 {
     return paintWindow(scale, QStringLiteral("ABOUT"), drawAboutText);
+}
+
+QImage Skin::contrastBackground(int scale)
+{
+    return paintWindow(scale, QStringLiteral("CONTRAST"), drawContrastParts);
 }

@@ -8,6 +8,7 @@ namespace Skin {
 
 QImage mainBackground(int scale);
 QImage aboutBackground(int scale);
+QImage contrastBackground(int scale);
 
 } // namespace Skin
 

@@ -73,6 +73,40 @@ Request mistake(const QString &what)
     return {Action::Refuse, {}, {}};
 }
 
+// --contrast TEXT BACKGROUND, or --contrast - with the pairs on standard input.
+Request contrastRequest(const QString &text, QStringList positional, const QString &format,
+                        const QString &required)
+{
+    Request request{
+        text == u"-" ? Action::ContrastLines : Action::Contrast, {}, text.toStdString()};
+    if (request.action == Action::Contrast) {
+        if (positional.isEmpty())
+            return mistake(QCoreApplication::translate(
+                "CommandLine", "--contrast ждёт два цвета: цвет текста и цвет фона."));
+        request.background = positional.takeFirst().toStdString();
+    }
+    if (!positional.isEmpty())
+        return mistake(QCoreApplication::translate("CommandLine", "Лишний аргумент %1.")
+                           .arg(quoted(positional.constFirst())));
+    Options &options = request.options;
+    if (!format.isNull()) {
+        Colour::ContrastFormReading reading = Colour::ContrastForm::read(format.toStdString());
+        if (!reading.form)
+            return mistake(QCoreApplication::translate("CommandLine", "Форма %1 не подходит: %2.")
+                               .arg(quoted(format), RefusalText::of(reading.refusal)));
+        options.contrastFormat = std::move(reading.form);
+    }
+    if (!required.isNull()) {
+        options.requirement = Colour::contrastRequirement(required.toStdString());
+        if (!options.requirement)
+            return mistake(QCoreApplication::translate(
+                               "CommandLine",
+                               "Уровень %1 не подходит: есть aa, aaa, aa-large, aaa-large и ui.")
+                               .arg(quoted(required)));
+    }
+    return request;
+}
+
 } // namespace
 
 Request read(int argc, char *argv[])
@@ -140,10 +174,30 @@ Request read(int argc, char *argv[])
             "CommandLine",
             "Вывести недавние цвета, сначала самый новый, по одному коду в строке, и "
             "выйти."));
-    parser.addOptions({help, version, colour, print, pick, rawPixel, recent, convert, format});
+    const QCommandLineOption contrast(
+        QStringLiteral("contrast"),
+        QCoreApplication::translate(
+            "CommandLine",
+            "--contrast ТЕКСТ ФОН: вывести контраст текста цвета ТЕКСТ на фоне цвета ФОН — "
+            "отношение WCAG 2.2, выполненные уровни и APCA Lc — и выйти, без окна; «-» — пару "
+            "через табуляцию в каждой строке стандартного ввода. Поля --format: {ratio}, "
+            "{ratio:full}, {lc}, {lc:full}, {level}."),
+        QCoreApplication::translate("CommandLine", "текст"));
+    const QCommandLineOption require(
+        QStringLiteral("require"),
+        QCoreApplication::translate(
+            "CommandLine",
+            "С --contrast: выйти с кодом 0, если каждая пара выполняет уровень "
+            "aa, aaa, aa-large, aaa-large или ui (3:1, 1.4.11), с кодом 1, если нет."),
+        QCoreApplication::translate("CommandLine", "уровень"));
+    parser.addOptions(
+        {help, version, colour, print, pick, rawPixel, recent, convert, contrast, require, format});
     // What prints and ends leaves no use for what starts or feeds the window, and the first of
     // two such options would silently win.
     const Conflict conflicts[] = {
+        {{&contrast},
+         {&colour, &print, &pick, &rawPixel, &recent, &convert},
+         QT_TRANSLATE_NOOP("CommandLine", "выводится только контраст, без окна")},
         {{&recent},
          {&convert, &pick, &print, &colour, &rawPixel},
          QT_TRANSLATE_NOOP("CommandLine", "выводятся только недавние цвета, без окна")},
@@ -166,7 +220,8 @@ Request read(int argc, char *argv[])
                                .arg(quoted(unknown.join(u", "))));
         return mistake(parser.errorText());
     }
-    if (!parser.positionalArguments().isEmpty())
+    // --contrast's background is the one argument of its own.
+    if (!parser.isSet(contrast) && !parser.positionalArguments().isEmpty())
         return mistake(QCoreApplication::translate("CommandLine", "Лишний аргумент %1.")
                            .arg(quoted(parser.positionalArguments().constFirst())));
     if (parser.isSet(help))
@@ -176,6 +231,14 @@ Request read(int argc, char *argv[])
             QStringLiteral("TINTORA %1\n").arg(QString::fromLatin1(BuildSettings::version)));
     if (const QString conflict = firstConflict(parser, conflicts); !conflict.isEmpty())
         return mistake(conflict);
+
+    if (parser.isSet(contrast))
+        return contrastRequest(parser.value(contrast), parser.positionalArguments(),
+                               parser.isSet(format) ? parser.value(format) : QString(),
+                               parser.isSet(require) ? parser.value(require) : QString());
+    if (parser.isSet(require))
+        return mistake(
+            QCoreApplication::translate("CommandLine", "--require — только вместе с --contrast."));
 
     Request request;
     Options &options = request.options;

@@ -2,6 +2,8 @@
 
 #include "core/colour.h"
 #include "core/colourforms.h"
+#include "core/contrast.h"
+#include "core/contrastform.h"
 
 #include <optional>
 #include <string>
@@ -17,23 +19,30 @@ struct Options
     bool rawPixels = false;            // --raw-pixel: picks ignore the monitors' colour profiles
     // --format: how --print writes the colour
     Colour::ColourForm format{Colour::ColourForm::BuiltIn::Code};
+    // --format with --contrast: how each pair's figures are written; none for a person's line
+    std::optional<Colour::ContrastForm> contrastFormat;
+    // --require: what every pair of --contrast must meet
+    std::optional<Colour::ContrastRequirement> requirement;
 };
 
 // What main does with the command line.
 enum class Action {
-    StartWindow,  // the window, with the options; with --pick --print only the pick
-    WriteText,    // --help, --version: write the text and end
-    PrintRecent,  // --recent
-    Convert,      // --convert COLOUR
-    ConvertLines, // --convert -: each line of standard input
-    Refuse,       // a mistake, said already in one line: end with exit status 2
+    StartWindow,   // the window, with the options; with --pick --print only the pick
+    WriteText,     // --help, --version: write the text and end
+    PrintRecent,   // --recent
+    Convert,       // --convert COLOUR
+    ConvertLines,  // --convert -: each line of standard input
+    Contrast,      // --contrast TEXT BACKGROUND
+    ContrastLines, // --contrast -: a pair on each line of standard input
+    Refuse,        // a mistake, said already in one line: end with exit status 2
 };
 
 struct Request
 {
     Action action = Action::StartWindow;
     Options options;
-    std::string text; // WriteText: what to write; Convert: the colour given
+    std::string text;            // WriteText: what to write; Convert, Contrast: the colour given
+    std::string background = {}; // Contrast: the background's colour
 };
 
 // Reads the command line; it does nothing else but say a mistake. Needs no display.

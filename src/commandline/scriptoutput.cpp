@@ -1,7 +1,10 @@
 #include "scriptoutput.h"
 
+#include "core/byteordermark.h"
 #include "core/colourtext.h"
+#include "core/contrastpair.h"
 #include "core/quoting.h"
+#include "desktop/contrasttext.h"
 #include "desktop/language.h"
 #include "desktop/recentcolours.h"
 #include "desktop/refusaltext.h"
@@ -42,6 +45,12 @@ void sayRefused(std::string_view text, const QString &refusal, long long line = 
                        .arg(quoted, refusal));
 }
 
+void sayInputUnreadable()
+{
+    say(Language::translate("ScriptOutput", "tintora: стандартный ввод не прочитать: %1.")
+            .arg(QString::fromLocal8Bit(std::strerror(errno))));
+}
+
 // Standard input as far as it has come, up to inputPiece bytes: lines that come faster than
 // they are converted are taken together. 0 at its end, -1 where it cannot be read.
 long long readWaiting(char *buffer)
@@ -54,6 +63,106 @@ long long readWaiting(char *buffer)
         size += got;
     }
     return size;
+}
+
+// Answers each line of standard input as answer writes it into output, with a newline after
+// it; a line it refuses (it says why) or one too long to read gets an empty one, and the exit
+// status 2 at the end. Returns the exit status: 0, 1 where the input could not be read or the
+// output written, or 2.
+template <typename Answer> int answerLines(Answer answer)
+{
+    std::string output;
+    std::string line;
+    bool lineTooLong = false;
+    bool refused = false;
+    long long lineNumber = 0;
+    const auto answerLine = [&] {
+        ++lineNumber;
+        if (lineNumber == 1)
+            line.erase(0, line.size() - withoutByteOrderMark(line).size());
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (lineTooLong) {
+            sayRefused(line, Language::translate("ScriptOutput", "строка длиннее 256 байт"),
+                       lineNumber);
+            refused = true;
+        } else if (!answer(line, lineNumber, output)) {
+            refused = true;
+        }
+        output += '\n';
+        line.clear();
+        lineTooLong = false;
+    };
+
+    const auto piece = std::make_unique<char[]>(inputPiece);
+    const char *buffer = piece.get();
+    long long got = 0;
+    while ((got = readWaiting(piece.get())) > 0) {
+        const auto size = std::size_t(got);
+        for (std::size_t start = 0; start < size;) {
+            const char *end =
+                static_cast<const char *>(std::memchr(buffer + start, '\n', size - start));
+            const std::size_t stop = end ? std::size_t(end - buffer) : size;
+            const std::size_t room =
+                LineConverter::longestLine - std::min(line.size(), LineConverter::longestLine);
+            line.append(buffer + start, std::min(stop - start, room));
+            lineTooLong = lineTooLong || stop - start > room;
+            start = stop + 1;
+            if (end)
+                answerLine();
+        }
+        // Where lines come one at a time, from a person at a terminal or a program that waits for
+        // each answer, each is answered at once; a file, or input that comes faster than it is
+        // answered, is answered in pieces.
+        if (output.size() >= outputPiece || (!output.empty() && !StandardInput::moreWaiting())) {
+            if (!StandardOutput::write(output))
+                return 1;
+            output.clear();
+        }
+    }
+    if (got < 0) {
+        sayInputUnreadable();
+        return 1;
+    }
+    if (!line.empty())
+        answerLine();
+    if (!StandardOutput::write(output))
+        return 1;
+    return refused ? 2 : 0;
+}
+
+// What became of one pair of --contrast.
+enum class PairAnswer { Meets, Falls, Unread };
+
+// Writes a pair's figures into output, as --format has them or in one line for a person, or
+// says on standard error why the pair cannot be read. A pair meets what --require asks, or
+// anything when nothing is asked.
+PairAnswer writeContrast(std::string_view text, std::string_view background,
+                         const CommandLine::Options &options, std::string &output,
+                         long long lineNumber = 0)
+{
+    const Colour::ContrastPairReading reading = Colour::readContrastPair(text, background);
+    if (!reading.pair) {
+        const QString refusal = RefusalText::of(reading.refusal);
+        if (!reading.backgroundRefused)
+            sayRefused(text, refusal, lineNumber);
+        else if (lineNumber > 0)
+            say(Language::translate("ScriptOutput", "tintora: строка %1: фон «%2» не подходит: %3.")
+                    .arg(lineNumber)
+                    .arg(QString::fromStdString(Quoting::quoted(background)), refusal));
+        else
+            say(Language::translate("ScriptOutput", "tintora: фон «%1» не подходит: %2.")
+                    .arg(QString::fromStdString(Quoting::quoted(background)), refusal));
+        return PairAnswer::Unread;
+    }
+    const Colour::ContrastFigures figures =
+        Colour::contrastOf(reading.pair->text, reading.pair->background);
+    if (options.contrastFormat)
+        options.contrastFormat->write(figures, output);
+    else
+        output += ContrastText::summary(figures).toStdString();
+    const bool meets = !options.requirement || Colour::meets(figures.ratio, *options.requirement);
+    return meets ? PairAnswer::Meets : PairAnswer::Falls;
 }
 
 } // namespace
@@ -150,8 +259,7 @@ int convertLines(const Colour::ColourForm &form)
         }
     }
     if (got < 0) {
-        say(Language::translate("ScriptOutput", "tintora: стандартный ввод не прочитать: %1.")
-                .arg(QString::fromLocal8Bit(std::strerror(errno))));
+        sayInputUnreadable();
         return 1;
     }
     if (!line.empty() || lineTooLong) {
@@ -161,6 +269,41 @@ int convertLines(const Colour::ColourForm &form)
     if (!StandardOutput::write(output))
         return 1;
     return refusedAny ? 2 : 0;
+}
+
+int contrast(std::string_view text, std::string_view background,
+             const CommandLine::Options &options)
+{
+    std::string output;
+    const PairAnswer answer = writeContrast(text, background, options, output);
+    if (answer == PairAnswer::Unread)
+        return 2;
+    output += '\n';
+    if (!StandardOutput::write(output))
+        return 1;
+    return answer == PairAnswer::Falls ? 1 : 0;
+}
+
+int contrastLines(const CommandLine::Options &options)
+{
+    bool falls = false;
+    const int status =
+        answerLines([&](const std::string &line, long long lineNumber, std::string &output) {
+            const auto tab = line.find('\t');
+            if (tab == std::string::npos) {
+                say(Language::translate("ScriptOutput",
+                                        "tintora: строка %1: нужны цвет текста и цвет фона "
+                                        "через табуляцию.")
+                        .arg(lineNumber));
+                return false;
+            }
+            const PairAnswer answer =
+                writeContrast(std::string_view(line).substr(0, tab),
+                              std::string_view(line).substr(tab + 1), options, output, lineNumber);
+            falls = falls || answer == PairAnswer::Falls;
+            return answer != PairAnswer::Unread;
+        });
+    return status == 0 && falls ? 1 : status;
 }
 
 int pickAndPrint(const Colour::ColourForm &form)

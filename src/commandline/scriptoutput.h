@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commandline.h"
 #include "core/colour.h"
 #include "core/colourforms.h"
 
@@ -24,6 +25,18 @@ int convert(std::string_view text, const Colour::ColourForm &form);
 // The same for each line of standard input, one output line each; a line that is no colour
 // gives an empty line and one line on standard error, and the exit status 2 at the end.
 int convertLines(const Colour::ColourForm &form);
+
+// Writes the contrast of text in one colour on a background of another: as options' --format
+// has it, or in one line for a person. Returns the exit status: 0; 1 where the pair falls short
+// of --require or the line could not be written; 2 where a colour cannot be read, which is said
+// in one line on standard error. Needs no display.
+int contrast(std::string_view text, std::string_view background,
+             const CommandLine::Options &options);
+
+// The same for each line of standard input, the text's colour and the background's separated by
+// a tab; a line that cannot be read gives an empty line and one line on standard error, and the
+// exit status 2 at the end, before 1 for a pair short of --require.
+int contrastLines(const CommandLine::Options &options);
 
 // Takes one colour from the screen without any window of the program's own and prints it,
 // keeping it with the recent colours; returns the exit status: 0 when a colour was taken and

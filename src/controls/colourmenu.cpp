@@ -59,6 +59,7 @@ void ColourMenu::build()
     m_menu->addAction(tr("Взять цвет с экрана\tCtrl+P"), this, &ColourMenu::pickRequested);
     m_menu->addSeparator();
     m_menu->addAction(tr("Свернуть"), this, &ColourMenu::minimiseRequested);
+    m_menu->addAction(tr("Контраст…\tF2"), this, &ColourMenu::contrastRequested);
     m_menu->addAction(tr("О программе...\tF1"), this, &ColourMenu::aboutRequested);
 }
 

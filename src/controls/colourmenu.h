@@ -15,7 +15,7 @@ class QWidget;
 // The main window's context menu: the colour copied out in the forms other tools want (the
 // four used most, and every other form TINTORA writes in "Копировать как"), a
 // colour pasted in, taken from the screen or chosen again from the recent ones, minimising, and
-// the About window: with it, the
+// the contrast and About windows: with it, the
 // keyboard reaches everything the picture buttons do. The menu is made when it is
 // first opened.
 class ColourMenu : public QObject
@@ -38,6 +38,7 @@ signals:
     void pickRequested();
     void minimiseRequested();
     void aboutRequested();
+    void contrastRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -3,6 +3,7 @@
 #include "asciicase.h"
 #include "colourspaces.h"
 #include "cssfunction.h"
+#include "templatetext.h"
 
 #include <algorithm>
 #include <array>
@@ -342,37 +343,20 @@ ColourFormReading ColourForm::read(std::string_view text)
         return {ColourForm(static_cast<BuiltIn>(known - names.begin())), {}};
     }
 
+    TemplateReading reading = readTemplate(text);
+    if (reading.refusal.reason != Refusal::Reason::None)
+        return {std::nullopt, std::move(reading.refusal)};
     ColourForm form;
-    std::string literal;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        const bool doubled = i + 1 < text.size() && text[i + 1] == c;
-        if ((c == '{' || c == '}') && doubled) {
-            literal += c;
-            ++i;
+    for (TemplatePiece &piece : reading.pieces) {
+        if (!piece.isField) {
+            form.m_pieces.push_back({std::move(piece.text), std::nullopt});
             continue;
         }
-        if (c == '}')
-            return {std::nullopt, {Refusal::Reason::LoneClosingBrace, {}}};
-        if (c != '{') {
-            literal += c;
-            continue;
-        }
-        const auto close = text.find('}', i + 1);
-        if (close == std::string_view::npos)
-            return {std::nullopt, {Refusal::Reason::UnclosedBrace, {}}};
-        const std::string_view name = text.substr(i + 1, close - i - 1);
-        auto piece = field(name);
-        if (!piece)
-            return {std::nullopt, {Refusal::Reason::UnknownField, std::string(name)}};
-        if (!literal.empty())
-            form.m_pieces.push_back({std::move(literal), std::nullopt});
-        literal.clear();
-        form.m_pieces.push_back(std::move(*piece));
-        i = close;
+        auto field = ColourForm::field(piece.text);
+        if (!field)
+            return {std::nullopt, {Refusal::Reason::UnknownField, std::move(piece.text)}};
+        form.m_pieces.push_back(std::move(*field));
     }
-    if (!literal.empty())
-        form.m_pieces.push_back({std::move(literal), std::nullopt});
     return {std::move(form), {}};
 }
 

@@ -2,6 +2,7 @@
 
 #include "asciicase.h"
 #include "colourspaces.h"
+#include "contrast.h"
 #include "cssfunction.h"
 #include "namedcolours.h"
 
@@ -183,6 +184,10 @@ private:
     }
 
     std::string_view &m_text;
+
+public:
+    // What is left of the text, for a colour within a colour.
+    std::string_view &rest() { return m_text; }
 };
 
 // One argument of a colour function.
@@ -291,20 +296,44 @@ std::optional<Component> alphaOf(const Arguments &arguments)
     return arguments.alpha;
 }
 
+double alphaValue(const Component &alpha)
+{
+    return alpha.kind == Component::Kind::Percentage ? alpha.value / 100 : alpha.value;
+}
+
 // Nothing, when the colour is opaque; otherwise why it is refused.
 std::optional<Refusal> alphaRefusal(const std::optional<Component> &alpha)
 {
     if (!alpha)
         return std::nullopt;
-    double value = alpha->value;
-    if (alpha->kind == Component::Kind::Percentage)
-        value /= 100;
-    else if (alpha->kind == Component::Kind::Angle)
+    if (alpha->kind == Component::Kind::Angle)
         return Refusal{Reason::AlphaAngle, {}};
     // CSS clamps an alpha above 1 as it reads it: such a colour is opaque.
-    if (value >= 1)
+    if (alphaValue(*alpha) >= 1)
         return std::nullopt;
     return Refusal{Reason::Translucent, {}};
+}
+
+ColourReading translucent(Rgb rgb, double alpha)
+{
+    ColourReading reading = refused(Reason::Translucent);
+    reading.translucent = TranslucentColour{rgb, std::clamp(alpha, 0.0, 1.0)};
+    return reading;
+}
+
+// The colour of a function whose channels are fine; refused where it is translucent.
+ColourReading withAlpha(Rgb rgb, const Arguments &arguments)
+{
+    const auto alpha = alphaOf(arguments);
+    if (!alphaRefusal(alpha))
+        return accepted(rgb);
+    return translucent(rgb, alphaValue(*alpha));
+}
+
+// Whether a refusal of a function's channels leaves its colour to be read all the same.
+bool onlyTranslucent(const std::optional<Refusal> &refusal)
+{
+    return !refusal || refusal->reason == Reason::Translucent;
 }
 
 bool isNumberOrPercentage(const Component &c, bool noneAllowed)
@@ -366,12 +395,13 @@ ColourReading readTableFunction(const Arguments &arguments, const CssFunction &f
         return isHueAt(i) ? isHue(c, true) : isNumberOrPercentage(c, true);
     };
     const bool legacyAllowed = function.legacy != CssFunction::Legacy::None;
-    if (auto reason = channelsRefusal(arguments, name, legacyAllowed, legacy, modern))
+    auto reason = channelsRefusal(arguments, name, legacyAllowed, legacy, modern);
+    if (!onlyTranslucent(reason))
         return refused(std::move(*reason));
     Triple channels;
     for (std::size_t i = 0; i < channels.size(); ++i)
         channels[i] = scaled(v[i], function.channels[i].fullScale);
-    return accepted(function.screenColour(channels));
+    return withAlpha(function.screenColour(channels), arguments);
 }
 
 // The colour spaces of color(), each with its way to linear-light sRGB.
@@ -420,18 +450,36 @@ ColourReading readColorFunction(Scanner &scanner)
     if (!arguments)
         return refused(std::move(refusal));
     const auto modern = [](int, const Component &c) { return isNumberOrPercentage(c, true); };
-    if (auto reason = channelsRefusal(*arguments, "color", false, modern, modern))
+    auto reason = channelsRefusal(*arguments, "color", false, modern, modern);
+    if (!onlyTranslucent(reason))
         return refused(std::move(*reason));
     const auto &v = arguments->values;
     const Triple components = {scaled(v[0], 1), scaled(v[1], 1), scaled(v[2], 1)};
-    return accepted(space->toLinearSrgb ? Spaces::screenColour(space->toLinearSrgb(components))
-                                        : Spaces::screenColourOfSrgb(components));
+    return withAlpha(space->toLinearSrgb ? Spaces::screenColour(space->toLinearSrgb(components))
+                                         : Spaces::screenColourOfSrgb(components),
+                     *arguments);
+}
+
+// contrast-color(): white or black, whichever contrasts more with the colour. A translucent colour
+// is refused whole, as nothing is known beneath it.
+ColourReading readContrastColorFunction(Scanner &scanner)
+{
+    scanner.skipWhitespace();
+    const ColourReading reading = readCssColour(scanner.rest());
+    if (!reading.colour)
+        return refused(reading.refusal);
+    scanner.skipWhitespace();
+    if (!scanner.skip(')'))
+        return refused(Reason::BadValue, "contrast-color");
+    return accepted(contrastColour(*reading.colour));
 }
 
 ColourReading readFunction(Scanner &scanner, std::string_view name)
 {
     if (equalIgnoringAsciiCase(name, "color"))
         return readColorFunction(scanner);
+    if (equalIgnoringAsciiCase(name, "contrast-color"))
+        return readContrastColorFunction(scanner);
     const std::string function = [&] {
         std::string lower(name);
         std::ranges::transform(lower, lower.begin(), toLowerAscii);
@@ -497,9 +545,10 @@ ColourReading readHexColour(std::string_view digits)
             value = value * 16 + hexValue(digits[channel * perChannel + i]);
         channels[channel] = perChannel == 1 ? value * 0x11 : value;
     }
+    const Rgb rgb{channels[0], channels[1], channels[2]};
     if (channels[3] != 255)
-        return refused(Reason::Translucent);
-    return accepted({channels[0], channels[1], channels[2]});
+        return translucent(rgb, channels[3] / 255.0);
+    return accepted(rgb);
 }
 
 } // namespace Colour

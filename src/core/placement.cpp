@@ -18,14 +18,16 @@ int keptBetween(int start, int length, int outerStart, int outerLength)
     return std::max(outerStart, std::min(start, outerStart + outerLength - length));
 }
 
-// Where a window of this length starts beside the pointer along one axis.
-int besideBetween(int pointer, int length, int gap, int outerStart, int outerLength)
+// Where a window of this length starts beside what spans from anchorStart to anchorEnd (a
+// pointer, or a window) along one axis: after it, else before it, else kept within.
+int besideBetween(int anchorStart, int anchorEnd, int length, int gap, int outerStart,
+                  int outerLength)
 {
     const int outerEnd = outerStart + outerLength;
-    const int after = pointer + gap;
+    const int after = anchorEnd + gap;
     if (after + length <= outerEnd)
         return after;
-    const int before = pointer - gap - length;
+    const int before = anchorStart - gap - length;
     if (before >= outerStart)
         return before;
     return keptBetween(after, length, outerStart, outerLength);
@@ -41,8 +43,15 @@ Position keptWithin(const Rect &outer, const Rect &window)
 
 Position besidePointer(const Rect &monitor, const Position &pointer, int width, int height, int gap)
 {
-    return {besideBetween(pointer.left, width, gap, monitor.left, monitor.width),
-            besideBetween(pointer.top, height, gap, monitor.top, monitor.height)};
+    return {besideBetween(pointer.left, pointer.left, width, gap, monitor.left, monitor.width),
+            besideBetween(pointer.top, pointer.top, height, gap, monitor.top, monitor.height)};
+}
+
+Position besideWindow(const Rect &monitor, const Rect &window, int width, int height, int gap)
+{
+    return {besideBetween(window.left, window.left + window.width, width, gap, monitor.left,
+                          monitor.width),
+            keptBetween(window.top, height, monitor.top, monitor.height)};
 }
 
 } // namespace Placement

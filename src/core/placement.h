@@ -1,7 +1,7 @@
 #pragma once
 
 // Where a window goes when it is first shown, where it goes when its screen is gone, and where
-// the picker's loupe goes beside the pointer.
+// the picker's loupe goes beside the pointer and the contrast window beside the main window.
 namespace Placement {
 
 struct Rect
@@ -33,5 +33,9 @@ Position keptWithin(const Rect &outer, const Rect &window);
 // room on either side of the pointer is kept within monitor, as keptWithin does.
 Position besidePointer(const Rect &monitor, const Position &pointer, int width, int height,
                        int gap);
+
+// Puts a window of the given size gap pixels right of window, level with it, or on its left
+// where it would leave monitor; with no room on either side it is kept within monitor.
+Position besideWindow(const Rect &monitor, const Rect &window, int width, int height, int gap);
 
 } // namespace Placement

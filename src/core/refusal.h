@@ -44,6 +44,11 @@ struct Refusal
         LoneClosingBrace,
         UnclosedBrace,
         UnknownField,
+        // A form to write a contrast in.
+        NoContrastField,
+        UnknownContrastField,
+        // A pair of colours to contrast: the background must be opaque.
+        TranslucentBackground,
     };
 
     Reason reason = Reason::None;

@@ -86,6 +86,15 @@ QString of(const Colour::Refusal &refusal)
         return tr("в шаблоне неизвестное поле «{%1}»: есть {r} {g} {b}, {r:X}, {r:x}, {r:f} и "
                   "имена форматов")
             .arg(detail);
+    case Reason::NoContrastField:
+        return tr("в шаблоне для --contrast нет полей: есть {ratio}, {ratio:full}, {lc}, "
+                  "{lc:full} и {level}");
+    case Reason::UnknownContrastField:
+        return tr("в шаблоне неизвестное поле «{%1}»: для --contrast есть {ratio}, {ratio:full}, "
+                  "{lc}, {lc:full} и {level}")
+            .arg(detail);
+    case Reason::TranslucentBackground:
+        return tr("полупрозрачный фон: что под ним, неизвестно");
     }
     return {};
 }

@@ -3,9 +3,21 @@
 #include "picker.h"
 #include "pickerloader.h"
 
+#include <QMessageBox>
+#include <QWidget>
+
 bool ColourPicker::s_displayProfilesApplied = true;
 
 ColourPicker::ColourPicker(QObject *parent) : QObject(parent) {}
+
+ColourPicker *ColourPicker::forWindow(QWidget *window)
+{
+    auto *picker = new ColourPicker(window);
+    connect(picker, &ColourPicker::unavailable, window, [window](const QString &message) {
+        QMessageBox::warning(window, window->windowTitle(), message);
+    });
+    return picker;
+}
 
 void ColourPicker::setDisplayProfilesApplied(bool applied)
 {

@@ -6,6 +6,7 @@
 #include <QString>
 
 class Picker;
+class QWidget;
 
 // Takes one colour from anywhere on the screen, through the back end PickerLoader chooses for
 // the session. Nothing is connected, grabbed or shown before start().
@@ -15,6 +16,10 @@ class ColourPicker : public QObject
 
 public:
     explicit ColourPicker(QObject *parent = nullptr);
+
+    // A picker of the window's that says, in a message box over it, where picking is not
+    // available.
+    static ColourPicker *forWindow(QWidget *window);
 
     // Whether a pixel on a monitor with a colour profile is taken as its colour in sRGB (the
     // default) or as the pixel's own value; for every pick from then on. Only X11 picking reads

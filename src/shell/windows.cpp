@@ -3,6 +3,7 @@
 #include "core/placement.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QWidget>
 
 namespace Windows {
@@ -12,6 +13,17 @@ void placeCentred(QWidget *window, const QRect &outer)
     const Placement::Position position =
         Placement::centredOn({outer.left(), outer.top(), outer.width(), outer.height()},
                              window->width(), window->height());
+    window->move(position.left, position.top);
+}
+
+void placeBeside(QWidget *window, const QWidget *other)
+{
+    const QRect monitor = other->screen()->geometry();
+    const QRect beside = other->geometry();
+    const Placement::Position position =
+        Placement::besideWindow({monitor.left(), monitor.top(), monitor.width(), monitor.height()},
+                                {beside.left(), beside.top(), beside.width(), beside.height()},
+                                window->width(), window->height(), 8);
     window->move(position.left, position.top);
 }
 

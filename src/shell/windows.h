@@ -10,6 +10,9 @@ namespace Windows {
 // to 0 on its own if it would be negative.
 void placeCentred(QWidget *window, const QRect &outer);
 
+// Puts a window beside another, on its right or, with no room there on its monitor, its left.
+void placeBeside(QWidget *window, const QWidget *other);
+
 // Minimises the whole program: every window it shows.
 void minimiseAll();
 

@@ -13,6 +13,8 @@ private slots:
     void keptWithin();
     void besidePointer_data();
     void besidePointer();
+    void besideWindow_data();
+    void besideWindow();
 };
 
 void PlacementTest::centredOn_data()
@@ -128,6 +130,33 @@ void PlacementTest::besidePointer()
 
     const Placement::Position position = Placement::besidePointer(
         {monitorLeft, monitorTop, monitorWidth, monitorHeight}, {pointerX, pointerY}, 120, 140, 24);
+    QCOMPARE(position, (Placement::Position{left, top}));
+}
+
+void PlacementTest::besideWindow_data()
+{
+    QTest::addColumn<int>("windowLeft");
+    QTest::addColumn<int>("windowTop");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+
+    // Beside a main window of 244 x 209 on a monitor of 1024 x 768 at 1024,0: the contrast
+    // window is as large, 8 pixels away.
+    QTest::newRow("room on the right") << 1100 << 300 << 1352 << 300;
+    QTest::newRow("just fits on the right") << 1552 << 300 << 1804 << 300;
+    QTest::newRow("a pixel further: on the left") << 1553 << 300 << 1301 << 300;
+    QTest::newRow("off the bottom: kept within") << 1100 << 700 << 1352 << 559;
+}
+
+void PlacementTest::besideWindow()
+{
+    QFETCH(int, windowLeft);
+    QFETCH(int, windowTop);
+    QFETCH(int, left);
+    QFETCH(int, top);
+
+    const Placement::Position position = Placement::besideWindow(
+        {1024, 0, 1024, 768}, {windowLeft, windowTop, 244, 209}, 244, 209, 8);
     QCOMPARE(position, (Placement::Position{left, top}));
 }
 

@@ -386,7 +386,7 @@ void ColourTransferTest::rightClickOpensTheMenuWithTheColourInEachForm()
              QStringList({"Копировать FF8000", "Копировать #FF8000", "Копировать rgb(255, 128, 0)",
                           "Копировать hsl(30.1, 100%, 50%)", "Копировать как", "Недавние цвета",
                           "Вставить\tCtrl+V", "Взять цвет с экрана\tCtrl+P", "Свернуть",
-                          "О программе...\tF1"}));
+                          "Контраст…\tF2", "О программе...\tF1"}));
 
     const QStringList copied = {"FF8000", "#FF8000", "rgb(255, 128, 0)", "hsl(30.1, 100%, 50%)"};
     for (const QString &form : copied) {

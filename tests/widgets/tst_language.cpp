@@ -75,7 +75,7 @@ void LanguageTest::windowSpeaksTheLanguage_data()
                                              "Копировать hsl(16, 100%, 65.7%)", "Копировать как",
                                              "Недавние цвета", "Вставить\tCtrl+V",
                                              "Взять цвет с экрана\tCtrl+P", "Свернуть",
-                                             "О программе...\tF1"})
+                                             "Контраст…\tF2", "О программе...\tF1"})
                              << "Очистить"
                              << "FF7F50 — coral (точно)"
                              << "Красный"
@@ -85,7 +85,7 @@ void LanguageTest::windowSpeaksTheLanguage_data()
                                              "Copy rgb(255, 127, 80)", "Copy hsl(16, 100%, 65.7%)",
                                              "Copy as", "Recent colours", "Paste\tCtrl+V",
                                              "Pick from screen\tCtrl+P", "Minimise",
-                                             "About...\tF1"})
+                                             "Contrast…\tF2", "About...\tF1"})
                              << "Clear"
                              << "FF7F50 — coral (exact)"
                              << "Red"

@@ -242,6 +242,17 @@ about_shown() {
     [ -n "$(window_geometry '^About')" ]
 }
 
+# Waits for the contrast window; sets CONTRAST_X, CONTRAST_Y, CONTRAST_WIDTH and CONTRAST_HEIGHT.
+wait_for_contrast() {
+    local geometry
+    geometry=$(wait_for_window '^Контраст') || fail "the contrast window did not appear"
+    read -r CONTRAST_X CONTRAST_Y CONTRAST_WIDTH CONTRAST_HEIGHT <<<"$geometry"
+}
+
+contrast_shown() {
+    [ -n "$(window_geometry '^Контраст')" ]
+}
+
 # The About window is a dialog of the main window, and the active window.
 expect_about_dialog() { # what
     expect_eq "$(focused_window_title)" "About — TINTORA" "$1: active window"

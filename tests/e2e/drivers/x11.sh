@@ -259,6 +259,17 @@ about_shown() {
     xdotool search --onlyvisible --name '^About' >/dev/null 2>&1
 }
 
+# Waits for the contrast window; sets CONTRAST_X, CONTRAST_Y, CONTRAST_WIDTH and CONTRAST_HEIGHT.
+wait_for_contrast() {
+    local id
+    id=$(wait_for_window '^Контраст') || fail "the contrast window did not appear"
+    eval "$(xdotool getwindowgeometry --shell "$id" | sed 's/^/CONTRAST_/')"
+}
+
+contrast_shown() {
+    xdotool search --onlyvisible --name '^Контраст' >/dev/null 2>&1
+}
+
 # The About window is a modal dialog of the main window, so task bars show the program once.
 expect_about_dialog() { # what
     expect_eq "$(xprop -id "$ABOUT_WID" WM_TRANSIENT_FOR | grep -o '0x[0-9a-f]*')" \

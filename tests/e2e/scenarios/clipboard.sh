@@ -36,12 +36,12 @@ for i in 0 1 2 3; do
 done
 
 # From the keyboard, the Menu key or Shift+F10, then the paste item: Up from the top wraps to
-# the last item, About, and the paste is three above it.
+# the last item, About, and the paste is four above it.
 for menu_key in Menu shift+F10; do
     offer_clipboard 'coral'
     key "$menu_key"
     wait_for_menu
-    key Up Up Up Up Return
+    key Up Up Up Up Up Return
     expect_eq "$(copy_code)" "FF7F50" "code after the menu's paste by $menu_key"
     offer_clipboard 'navy'
     click_at 200 121
@@ -61,10 +61,10 @@ wait_for_menu 2
 key Return
 expect_eq "$(wait_for_clipboard 0xFF8000)" "0xFF8000" "Копировать как: its first form"
 
-# Minimising from the keyboard: the menu's item above About.
+# Minimising from the keyboard: the menu's item above the contrast window's.
 key shift+F10
 wait_for_menu
-key Up Up Return
+key Up Up Up Return
 expect_minimised 1 "minimising from the menu"
 restore_window
 

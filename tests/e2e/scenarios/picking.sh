@@ -27,11 +27,11 @@ key ctrl+p
 complete_pick
 expect_picked CC3366 "code after picking with Ctrl+P"
 
-# The menu's pick item is the third from the bottom.
+# The menu's pick item is the fourth from the bottom.
 will_pick 1E90FF
 click_at 120 170 right
 wait_for_menu
-key Up Up Up Return
+key Up Up Up Up Return
 complete_pick
 expect_picked 1E90FF "code after picking from the menu"
 

@@ -70,7 +70,8 @@ done
 # Options that one beside the other would do nothing are refused, naming both.
 for conflict in "--recent --convert red|--convert|--recent" "--pick --print --recent|--pick|--recent" \
     "--convert red --color blue|--color|--convert" "--recent --color blue|--color|--recent" \
-    "--convert - --raw-pixel|--raw-pixel|--convert" "--pick --print --color coral|--color|--pick --print"; do
+    "--convert - --raw-pixel|--raw-pixel|--convert" "--pick --print --color coral|--color|--pick --print" \
+    "--contrast red white --print|--print|--contrast"; do
     IFS='|' read -r args dropped given <<<"$conflict"
     run -u DISPLAY LANGUAGE=en "$APP" $args
     expect_eq "$STATUS:$(cut -d: -f1-2 "$ERR")" "2:tintora: $dropped does not go with $given" "'$args'"

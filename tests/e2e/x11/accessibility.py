@@ -27,6 +27,8 @@ ENGLISH = {
     "000000 — black (точно)": "000000 — black (exact)",
     "C80000 — ближе всего firebrick": "C80000 — closest to firebrick",
     "Написать автору author@ochrewick.example": "Write to the author at author@ochrewick.example",
+    "Контраст": "Contrast",
+    "нет": "fails",
 }
 
 
@@ -160,6 +162,40 @@ try:
     check("swatch description after typing", swatch.description, said("C80000 — ближе всего firebrick"))
     check("code field description after typing", code.description,
           said("C80000 — ближе всего firebrick"))
+
+    # The contrast window, opened by F2: the background's field, which has the focus, is
+    # described by the whole verdict, and a screen reader hears it change as a background is
+    # typed.
+    subprocess.run(["xdotool", "windowactivate", "--sync", window_id])
+    subprocess.run(["xdotool", "key", "F2"])
+    contrast = wait_for("the contrast window", lambda: window(pyatspi.ROLE_DIALOG, said("Контраст")))
+    check("contrast window modal", contrast.getState().contains(pyatspi.STATE_MODAL), False)
+    background = pyatspi.findDescendant(contrast, lambda a: a.getRole() == pyatspi.ROLE_COMBO_BOX)
+    check("background field's code", background.name, "FFFFFF")
+    check("background field's verdict", background.description.split(";")[0], "6.07:1")
+    descriptions = []
+
+    def described(event):
+        descriptions.append((event.source.getRoleName(), event.source.description.split(";")[0]))
+
+    pyatspi.Registry.registerEventListener(described, "object:property-change:accessible-description")
+
+    def type_background_then_stop():
+        subprocess.run(["xdotool", "key", "ctrl+a"])
+        subprocess.run(["xdotool", "type", "--delay", "60", "navy"])
+        GLib.timeout_add(1500, pyatspi.Registry.stop)
+        return False
+
+    GLib.timeout_add(200, type_background_then_stop)
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(described, "object:property-change:accessible-description")
+    check("the verdict heard changing on navy", ("combo box", "2.63:1") in descriptions, True)
+    verdicts = sorted(child.name for child in pyatspi.findAllDescendants(
+        contrast, lambda a: a.getRole() == pyatspi.ROLE_LABEL and a.name.endswith(said("нет"))))
+    check("the five verdicts failed on navy, each named", len(set(verdicts)), 5)
+    subprocess.run(["xdotool", "key", "Escape"])
+    wait_for("the contrast window closed",
+             lambda: window(pyatspi.ROLE_DIALOG, said("Контраст")) is None)
 
     # Actions: each does what a click does, and returns at once.
     press(descendant(main, pyatspi.ROLE_PUSH_BUTTON, said("О программе")))

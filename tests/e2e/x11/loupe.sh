@@ -7,7 +7,7 @@ source "$(dirname "$0")/../drivers/x11.sh"
 start_app
 click_at 120 170 right
 sleep 0.3
-key Up Up Up Return
+key Up Up Up Up Return
 wait_for_loupe
 point_at 150 36
 xdotool click 1
