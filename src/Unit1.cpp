@@ -6,7 +6,7 @@
 #include "controls/colourdescription.h"
 #include "controls/colourmenu.h"
 #include "core/fieldtext.h"
-#include "core/qtcolour.h"
+#include "colour/qtcolour.h"
 #include "desktop/colourtransfer.h"
 #include "desktop/refusaltext.h"
 #include "picking/colourpicker.h"

@@ -1,7 +1,7 @@
 #include "commandline.h"
 
 #include "buildsettings.h"
-#include "core/colourtext.h"
+#include "colour/colourtext.h"
 #include "core/quoting.h"
 #include "desktop/language.h"
 #include "desktop/refusaltext.h"

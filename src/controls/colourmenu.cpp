@@ -1,7 +1,7 @@
 #include "colourmenu.h"
 
 #include "colourdescription.h"
-#include "core/qtcolour.h"
+#include "colour/qtcolour.h"
 #include "desktop/colourtransfer.h"
 
 #include <QKeyEvent>

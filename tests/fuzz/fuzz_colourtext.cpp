@@ -1,8 +1,8 @@
 // libFuzzer target: any bytes through the colour reader. A text it takes must come back, in
 // every form TINTORA writes, as the same colour; a text it refuses must say why, with a detail
 // that fits in one line.
-#include "core/colourforms.h"
-#include "core/colourtext.h"
+#include "colour/colourforms.h"
+#include "colour/colourtext.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "core/csscolour.h"
+#include "colour/csscolour.h"
 
 #include <QFile>
 #include <QTest>

@@ -2,7 +2,7 @@
 // tests that run several at once, kill them midway, or give them a folder that cannot be
 // written. Usage: recent-keeper FOLDER CODE... ; says "kept CODE" once each is in the file.
 // recent-keeper --hold FOLDER takes the list's lock, says "held" and keeps it until it is ended.
-#include "core/colourtext.h"
+#include "colour/colourtext.h"
 #include "desktop/recentcolours.h"
 
 #include <QCoreApplication>
