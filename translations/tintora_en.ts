@@ -338,6 +338,34 @@ Where the desktop is detected wrongly, environment variables choose:
         <source>в шаблоне неизвестное поле «{%1}»: есть {r} {g} {b}, {r:X}, {r:x}, {r:f} и имена форматов</source>
         <translation>unknown field &apos;{%1}&apos; in the template: there are {r} {g} {b}, {r:X}, {r:x}, {r:f} and the form names</translation>
     </message>
+    <message>
+        <source>неверное выражение в %1()</source>
+        <translation>a wrong expression in %1()</translation>
+    </message>
+    <message>
+        <source>«%1» — единица длины: в число её переводит только страница</source>
+        <translation>&apos;%1&apos; is a unit of length: only a page turns it into a number</translation>
+    </message>
+    <message>
+        <source>%1() берёт значение со страницы: вне страницы его нет</source>
+        <translation>%1() takes its value from a page: outside a page there is none</translation>
+    </message>
+    <message>
+        <source>light-dark() выбирает цвет по теме страницы: вне страницы выбирать не из чего</source>
+        <translation>light-dark() chooses by the page&apos;s colour scheme: outside a page there is nothing to choose by</translation>
+    </message>
+    <message>
+        <source>color-mix() ждёт «in» с пространством и цвета через запятую</source>
+        <translation>color-mix() expects &apos;in&apos; with a colour space, and colours separated by commas</translation>
+    </message>
+    <message>
+        <source>color-mix(): доля цвета — процент от 0% до 100%</source>
+        <translation>color-mix(): a colour&apos;s share is a percentage from 0% to 100%</translation>
+    </message>
+    <message>
+        <source>цвета вложены друг в друга слишком глубоко</source>
+        <translation>colours are nested too deeply</translation>
+    </message>
 </context>
 <context>
     <name>ScreenPicker</name>

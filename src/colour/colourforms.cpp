@@ -93,9 +93,7 @@ bool srgbReadsBack(const Triple &encoded, Rgb rgb)
     const bool inRange = std::ranges::all_of(encoded, [](double v) { return v >= 0 && v <= 1; });
     if (inRange)
         return encodedReadsBack(encoded, rgb);
-    Triple linear;
-    std::ranges::transform(encoded, linear.begin(), Spaces::srgbToLinear);
-    return linearReadsBack(linear, rgb);
+    return linearReadsBack(Spaces::srgbToLinear(encoded), rgb);
 }
 
 // Whether the numbers of a function, as written, read back as the colour.

@@ -27,6 +27,16 @@ Triple a98RgbToXyz(const Triple &rgb);
 Triple proPhotoRgbToXyzD50(const Triple &rgb);
 Triple rec2020ToXyz(const Triple &rgb);
 
+// The ways back: XYZ to the gamma-encoded values of each.
+Triple xyzToDisplayP3(const Triple &xyz);
+Triple xyzToA98Rgb(const Triple &xyz);
+Triple xyzD50ToProPhotoRgb(const Triple &xyz);
+Triple xyzToRec2020(const Triple &xyz);
+
+// The sRGB curve on all three channels.
+Triple srgbToLinear(const Triple &encoded);
+Triple linearToSrgb(const Triple &linear);
+
 // Bradford chromatic adaptation between the D50 and D65 white points.
 Triple d50ToD65(const Triple &xyz);
 Triple d65ToD50(const Triple &xyz);

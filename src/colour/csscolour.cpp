@@ -1,23 +1,20 @@
 #include "csscolour.h"
 
 #include "asciicase.h"
-#include "colourspaces.h"
+#include "colourmix.h"
+#include "csscalc.h"
 #include "cssfunction.h"
 #include "namedcolours.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <numbers>
+#include <vector>
 
 namespace Colour {
 
 namespace {
 
 using Spaces::Triple;
-
-// Numbers are held to a range far beyond any colour, so that no conversion overflows.
-constexpr double largestNumber = 1e6;
 
 using Reason = Refusal::Reason;
 
@@ -36,161 +33,14 @@ ColourReading accepted(Rgb rgb)
     return {rgb, {}};
 }
 
-bool isIdentifierStart(char c)
-{
-    return isAsciiLetter(c) || c == '_';
-}
-
-bool isIdentifierChar(char c)
-{
-    return isIdentifierStart(c) || isAsciiDigit(c) || c == '-';
-}
-
-// A numeric value: a bare number, a percentage or a number with a unit.
-struct Numeric
-{
-    double value = 0;
-    bool percentage = false;
-    std::string_view unit;
-};
-
-// Reads the pieces of CSS that colours are made of off the front of a text.
-class Scanner
-{
-public:
-    explicit Scanner(std::string_view &text) : m_text(text) {}
-
-    char peek() const { return m_text.empty() ? '\0' : m_text.front(); }
-
-    // Skips white space; true when there was any.
-    bool skipWhitespace()
-    {
-        const auto end = std::ranges::find_if_not(m_text, isCssWhitespace);
-        const auto count = static_cast<std::size_t>(end - m_text.begin());
-        m_text.remove_prefix(count);
-        return count > 0;
-    }
-
-    bool skip(char c)
-    {
-        if (peek() != c)
-            return false;
-        m_text.remove_prefix(1);
-        return true;
-    }
-
-    // A name, or empty: a letter or '_' or a '-' followed by one, then letters, digits, '-'
-    // and '_'.
-    std::string_view identifier()
-    {
-        std::size_t length = 0;
-        if (startsIdentifier(0))
-            length = m_text.front() == '-' ? 2 : 1;
-        else
-            return {};
-        while (length < m_text.size() && isIdentifierChar(m_text[length]))
-            ++length;
-        return take(length);
-    }
-
-    // The letters and digits that follow, as after a '#'.
-    std::string_view word()
-    {
-        const auto end = std::ranges::find_if_not(m_text, isIdentifierChar);
-        return take(static_cast<std::size_t>(end - m_text.begin()));
-    }
-
-    // A number as CSS writes it (a sign, digits with a fraction, an exponent), followed by '%'
-    // or a unit.
-    std::optional<Numeric> numeric()
-    {
-        const std::size_t length = numberLength();
-        if (length == 0)
-            return std::nullopt;
-        Numeric result{parsedNumber(take(length)), false, {}};
-        if (skip('%'))
-            result.percentage = true;
-        else if (startsIdentifier(0))
-            result.unit = identifier();
-        return result;
-    }
-
-private:
-    std::string_view take(std::size_t length)
-    {
-        const std::string_view taken = m_text.substr(0, length);
-        m_text.remove_prefix(length);
-        return taken;
-    }
-
-    bool startsIdentifier(std::size_t at) const
-    {
-        if (at >= m_text.size())
-            return false;
-        if (m_text[at] == '-')
-            return at + 1 < m_text.size() && isIdentifierStart(m_text[at + 1]);
-        return isIdentifierStart(m_text[at]);
-    }
-
-    std::size_t digitsFrom(std::size_t at) const
-    {
-        std::size_t end = at;
-        while (end < m_text.size() && isAsciiDigit(m_text[end]))
-            ++end;
-        return end - at;
-    }
-
-    std::size_t numberLength() const
-    {
-        std::size_t length = peek() == '+' || peek() == '-' ? 1 : 0;
-        const std::size_t whole = digitsFrom(length);
-        length += whole;
-        std::size_t fraction = 0;
-        if (length < m_text.size() && m_text[length] == '.')
-            fraction = digitsFrom(length + 1);
-        if (fraction > 0)
-            length += 1 + fraction;
-        if (whole == 0 && fraction == 0)
-            return 0;
-        // An 'e' is an exponent only when digits follow; otherwise it starts a unit ("1em").
-        if (length < m_text.size() && toLowerAscii(m_text[length]) == 'e') {
-            std::size_t at = length + 1;
-            if (at < m_text.size() && (m_text[at] == '+' || m_text[at] == '-'))
-                ++at;
-            const std::size_t exponent = digitsFrom(at);
-            if (exponent > 0)
-                length = at + exponent;
-        }
-        return length;
-    }
-
-    static double parsedNumber(std::string_view text)
-    {
-        const bool negative = text.front() == '-';
-        if (text.front() == '+' || text.front() == '-')
-            text.remove_prefix(1);
-        double value = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error == std::errc::result_out_of_range) {
-            // Only an exponent takes a number out of range: a large one up, a small one to 0.
-            const auto e = text.find_first_of("eE");
-            const bool tiny =
-                e != std::string_view::npos && e + 1 < text.size() && text[e + 1] == '-';
-            value = tiny ? 0 : largestNumber;
-        }
-        value = std::min(value, largestNumber);
-        return negative ? -value : value;
-    }
-
-    std::string_view &m_text;
-};
-
 // One argument of a colour function.
 struct Component
 {
     enum class Kind { Number, Percentage, Angle, None };
     Kind kind = Kind::None;
     double value = 0;
+    // A channel keyword of a relative colour's origin that the origin misses.
+    bool missing = false;
 };
 
 struct Arguments
@@ -201,33 +51,59 @@ struct Arguments
     std::optional<Component> alpha;
 };
 
-std::optional<double> degreesPerUnit(std::string_view unit)
+// Colours may hold colours (a mix, a relative colour's origin) this deep.
+constexpr int deepestNesting = 16;
+
+// What the reader of one colour knows as it goes: the channel keywords of a relative colour's
+// origin, and how deep in other colours it is.
+struct Context
 {
-    constexpr std::pair<std::string_view, double> units[] = {
-        {"deg", 1.0}, {"rad", 180.0 / std::numbers::pi}, {"grad", 0.9}, {"turn", 360.0}};
-    for (const auto &[name, degrees] : units) {
-        if (equalIgnoringAsciiCase(unit, name))
-            return degrees;
+    std::span<const Calc::Keyword> keywords;
+    std::array<bool, 4> keywordMissing{};
+    int depth = 0;
+};
+
+std::optional<Component> fromCalc(const Calc::Value &value)
+{
+    using Type = Calc::Value::Type;
+    switch (value.type) {
+    case Type::Number:
+        return Component{Component::Kind::Number, value.value};
+    case Type::Percentage:
+        return Component{Component::Kind::Percentage, value.value};
+    case Type::Angle:
+        return Component{Component::Kind::Angle, value.value};
     }
     return std::nullopt;
 }
 
-// A number, percentage, angle or none; or a reason.
-std::optional<Component> readComponent(Scanner &scanner, Refusal &refusal)
+// A number, percentage, angle, none, a math function or a channel keyword; or a reason.
+std::optional<Component> readComponent(Scanner &scanner, const Context &context, Refusal &refusal)
 {
     if (const auto numeric = scanner.numeric()) {
         if (numeric->percentage)
             return Component{Component::Kind::Percentage, numeric->value};
         if (numeric->unit.empty())
             return Component{Component::Kind::Number, numeric->value};
-        if (const auto degrees = degreesPerUnit(numeric->unit))
+        if (const auto degrees = Calc::degreesPerUnit(numeric->unit))
             return Component{Component::Kind::Angle, numeric->value * *degrees};
-        refusal = {Reason::UnknownUnit, std::string(numeric->unit)};
+        const Reason reason =
+            Calc::isLengthUnit(numeric->unit) ? Reason::Length : Reason::UnknownUnit;
+        refusal = {reason, std::string(numeric->unit)};
         return std::nullopt;
     }
     const std::string_view word = scanner.identifier();
+    if (!word.empty() && scanner.skip('(')) {
+        const auto value = Calc::readMathFunction(scanner, word, context.keywords, refusal);
+        return value ? fromCalc(*value) : std::nullopt;
+    }
     if (equalIgnoringAsciiCase(word, "none"))
         return Component{Component::Kind::None, 0};
+    for (std::size_t i = 0; i < context.keywords.size(); ++i) {
+        if (equalIgnoringAsciiCase(word, context.keywords[i].name))
+            return Component{Component::Kind::Number, context.keywords[i].value,
+                             context.keywordMissing[i]};
+    }
     refusal = word.empty() ? Refusal{Reason::NumberExpected, {}}
                            : Refusal{Reason::NotANumber, std::string(word)};
     return std::nullopt;
@@ -236,7 +112,7 @@ std::optional<Component> readComponent(Scanner &scanner, Refusal &refusal)
 // The arguments up to the closing bracket: three or four separated by commas, or separated by
 // white space with an optional "/ alpha" at the end.
 std::optional<Arguments> readArguments(Scanner &scanner, std::string_view function,
-                                       Refusal &refusal)
+                                       const Context &context, Refusal &refusal)
 {
     const std::string name(function);
     Arguments arguments;
@@ -248,7 +124,7 @@ std::optional<Arguments> readArguments(Scanner &scanner, std::string_view functi
             refusal = {Reason::TooManyValues, name};
             return std::nullopt;
         }
-        const auto component = readComponent(scanner, refusal);
+        const auto component = readComponent(scanner, context, refusal);
         if (!component)
             return std::nullopt;
         arguments.values[arguments.count++] = *component;
@@ -259,7 +135,7 @@ std::optional<Arguments> readArguments(Scanner &scanner, std::string_view functi
             scanner.skipWhitespace();
         } else if (scanner.skip('/')) {
             scanner.skipWhitespace();
-            arguments.alpha = readComponent(scanner, refusal);
+            arguments.alpha = readComponent(scanner, context, refusal);
             if (!arguments.alpha)
                 return std::nullopt;
             scanner.skipWhitespace();
@@ -291,20 +167,20 @@ std::optional<Component> alphaOf(const Arguments &arguments)
     return arguments.alpha;
 }
 
-// Nothing, when the colour is opaque; otherwise why it is refused.
-std::optional<Refusal> alphaRefusal(const std::optional<Component> &alpha)
+// The alpha of a colour as read onto the colour; a reason where it is no alpha. Without one,
+// the colour keeps the alpha it has (its origin's).
+std::optional<Refusal> takeAlpha(const std::optional<Component> &alpha, SpacedColour &colour)
 {
     if (!alpha)
         return std::nullopt;
-    double value = alpha->value;
-    if (alpha->kind == Component::Kind::Percentage)
-        value /= 100;
-    else if (alpha->kind == Component::Kind::Angle)
+    if (alpha->kind == Component::Kind::Angle)
         return Refusal{Reason::AlphaAngle, {}};
-    // CSS clamps an alpha above 1 as it reads it: such a colour is opaque.
-    if (value >= 1)
-        return std::nullopt;
-    return Refusal{Reason::Translucent, {}};
+    colour.alphaMissing = alpha->kind == Component::Kind::None || alpha->missing;
+    const double value =
+        alpha->kind == Component::Kind::Percentage ? alpha->value / 100 : alpha->value;
+    // CSS clamps an alpha as it reads it: one above 1 is opaque.
+    colour.alpha = colour.alphaMissing ? 0 : std::clamp(value, 0.0, 1.0);
+    return std::nullopt;
 }
 
 bool isNumberOrPercentage(const Component &c, bool noneAllowed)
@@ -325,9 +201,14 @@ double scaled(const Component &c, double fullScale)
     return c.kind == Component::Kind::Percentage ? c.value / 100 * fullScale : c.value;
 }
 
-// Why a function's three channels and alpha are refused, checked for count and kind; nothing
-// when they are fine. The legacy form with commas takes what takesLegacy allows, the modern one
-// what takesModern allows.
+bool isMissing(const Component &c)
+{
+    return c.kind == Component::Kind::None || c.missing;
+}
+
+// Why a function's three channels are refused, checked for count and kind; nothing when they
+// are fine. The legacy form with commas takes what takesLegacy allows, the modern one what
+// takesModern allows.
 template <typename Legacy, typename Modern>
 std::optional<Refusal> channelsRefusal(const Arguments &arguments, std::string_view function,
                                        bool legacyAllowed, Legacy takesLegacy, Modern takesModern)
@@ -344,14 +225,113 @@ std::optional<Refusal> channelsRefusal(const Arguments &arguments, std::string_v
         if (!fits)
             return Refusal{Reason::BadValue, std::string(function)};
     }
-    return alphaRefusal(alphaOf(arguments));
+    return std::nullopt;
 }
 
-// The three channels of one of the functions of the table, checked for count and kind.
-ColourReading readTableFunction(const Arguments &arguments, const CssFunction &function,
-                                std::string_view name)
+struct Reading
 {
-    const auto &v = arguments.values;
+    std::optional<SpacedColour> colour;
+    Refusal refusal;
+};
+
+Reading failed(Reason reason, std::string detail = {})
+{
+    return {std::nullopt, {reason, std::move(detail)}};
+}
+
+Reading failed(Refusal refusal)
+{
+    return {std::nullopt, std::move(refusal)};
+}
+
+Reading readColour(Scanner &scanner, int depth);
+
+// A relative colour's origin in the function's space, with its channel keywords: each
+// coordinate as the function's numbers count it, and alpha.
+struct Origin
+{
+    SpacedColour colour;
+    std::array<Calc::Keyword, 4> keywords;
+    std::array<bool, 4> missing{};
+    int depth = 0;
+
+    Context context() const { return {keywords, missing, depth}; }
+};
+
+// "from <colour>" if it comes next: the origin as read, or why it is none; nothing when the
+// colour is no relative one.
+std::optional<Reading> readFrom(Scanner &scanner, int depth)
+{
+    const std::string_view before = scanner.remaining();
+    scanner.skipWhitespace();
+    if (!equalIgnoringAsciiCase(scanner.identifier(), "from") || !scanner.skipWhitespace()) {
+        scanner.rewind(before);
+        return std::nullopt;
+    }
+    return readColour(scanner, depth + 1);
+}
+
+// scales says what one of the space's coordinates is in the function's numbers.
+Origin originIn(const SpacedColour &colour, const ColourSpace &space,
+                const std::array<double, 3> &scales, int depth)
+{
+    Origin origin;
+    origin.colour = convertedTo(colour, space, false);
+    origin.depth = depth + 1;
+    const Triple values = origin.colour.resolved();
+    for (std::size_t i = 0; i < 3; ++i) {
+        origin.keywords[i] = {space.coordinates[i].name, values[i] * scales[i]};
+        origin.missing[i] = origin.colour.missing[i];
+    }
+    origin.keywords[3] = {"alpha", origin.colour.alphaMissing ? 0 : origin.colour.alpha};
+    origin.missing[3] = origin.colour.alphaMissing;
+    return origin;
+}
+
+// The alpha of a colour read: its origin's unless it says its own.
+std::optional<Refusal> alphaOf(const Arguments &arguments, const std::optional<Origin> &origin,
+                               SpacedColour &colour)
+{
+    colour.alpha = origin ? origin->colour.alpha : 1;
+    colour.alphaMissing = origin && origin->colour.alphaMissing;
+    return takeAlpha(alphaOf(arguments), colour);
+}
+
+// The channels of a colour in a space, from what was read and what fullScale each 100% is.
+SpacedColour channelsIn(const ColourSpace &space, const Arguments &arguments,
+                        const std::array<double, 3> &values)
+{
+    SpacedColour colour{.space = &space};
+    for (std::size_t i = 0; i < 3; ++i) {
+        colour.coordinates[i] = values[i];
+        colour.missing[i] = isMissing(arguments.values[i]);
+    }
+    return colour;
+}
+
+// One of the functions of the table, absolute or relative, checked for count and kind.
+Reading readTableFunction(Scanner &scanner, const CssFunction &function, std::string_view name,
+                          int depth)
+{
+    const ColourSpace &space = *function.colourSpace;
+    std::array<double, 3> scales{};
+    // A hue is degrees in both; the rest are scaled alike in both.
+    for (std::size_t i = 0; i < 3; ++i)
+        scales[i] = space.coordinates[i].hue
+                        ? 1
+                        : function.channels[i].fullScale / space.coordinates[i].percentReference;
+    std::optional<Origin> origin;
+    if (auto from = readFrom(scanner, depth)) {
+        if (!from->colour)
+            return *from;
+        origin = originIn(*from->colour, space, scales, depth);
+    }
+    Refusal refusal;
+    const auto arguments =
+        readArguments(scanner, name, origin ? origin->context() : Context{}, refusal);
+    if (!arguments)
+        return failed(std::move(refusal));
+    const auto &v = arguments->values;
     const auto isHueAt = [&](int i) {
         return function.channels[static_cast<std::size_t>(i)].kind == CssChannel::Kind::Hue;
     };
@@ -365,98 +345,298 @@ ColourReading readTableFunction(const Arguments &arguments, const CssFunction &f
     const auto modern = [&](int i, const Component &c) {
         return isHueAt(i) ? isHue(c, true) : isNumberOrPercentage(c, true);
     };
-    const bool legacyAllowed = function.legacy != CssFunction::Legacy::None;
-    if (auto reason = channelsRefusal(arguments, name, legacyAllowed, legacy, modern))
-        return refused(std::move(*reason));
+    const bool legacyAllowed = function.legacy != CssFunction::Legacy::None && !origin;
+    if (auto reason = channelsRefusal(*arguments, name, legacyAllowed, legacy, modern))
+        return failed(std::move(*reason));
     Triple channels;
     for (std::size_t i = 0; i < channels.size(); ++i)
         channels[i] = scaled(v[i], function.channels[i].fullScale);
-    return accepted(function.screenColour(channels));
+    // A relative rgb() keeps its channels beyond 0-255, as color(srgb) would.
+    if (!origin || &space != &ColourSpaces::srgb)
+        channels = function.clamped(channels);
+    for (std::size_t i = 0; i < channels.size(); ++i)
+        channels[i] /= scales[i];
+    SpacedColour colour = channelsIn(space, *arguments, channels);
+    if (auto reason = alphaOf(*arguments, origin, colour))
+        return failed(std::move(*reason));
+    return {colour, {}};
 }
 
-// The colour spaces of color(), each with its way to linear-light sRGB.
-struct PredefinedSpace
+Reading readColorFunction(Scanner &scanner, int depth)
 {
-    std::string_view name;
-    Triple (*toLinearSrgb)(const Triple &);
-};
-
-Triple linearFromXyzD50(const Triple &xyz)
-{
-    return Spaces::xyzToLinearSrgb(Spaces::d50ToD65(xyz));
-}
-
-constexpr PredefinedSpace predefinedSpaces[] = {
-    {"srgb", nullptr},
-    {"srgb-linear", [](const Triple &rgb) { return rgb; }},
-    {"display-p3",
-     [](const Triple &rgb) { return Spaces::xyzToLinearSrgb(Spaces::displayP3ToXyz(rgb)); }},
-    {"a98-rgb",
-     [](const Triple &rgb) { return Spaces::xyzToLinearSrgb(Spaces::a98RgbToXyz(rgb)); }},
-    {"prophoto-rgb",
-     [](const Triple &rgb) { return linearFromXyzD50(Spaces::proPhotoRgbToXyzD50(rgb)); }},
-    {"rec2020",
-     [](const Triple &rgb) { return Spaces::xyzToLinearSrgb(Spaces::rec2020ToXyz(rgb)); }},
-    {"xyz", Spaces::xyzToLinearSrgb},
-    {"xyz-d50", linearFromXyzD50},
-    {"xyz-d65", Spaces::xyzToLinearSrgb},
-};
-
-ColourReading readColorFunction(Scanner &scanner)
-{
+    // The origin of a relative color() comes before the space it is taken into.
+    std::optional<Reading> from = readFrom(scanner, depth);
+    if (from && !from->colour)
+        return *from;
     scanner.skipWhitespace();
     const std::string_view name = scanner.identifier();
-    const auto space = std::ranges::find_if(predefinedSpaces, [&](const PredefinedSpace &s) {
-        return equalIgnoringAsciiCase(s.name, name);
-    });
     if (name.empty())
-        return refused(Reason::NoSpace);
-    if (space == std::end(predefinedSpaces))
-        return refused(Reason::UnknownSpace, std::string(name));
+        return failed(Reason::NoSpace);
+    const ColourSpace *space = colourSpace(name);
+    if (!space || !space->predefined)
+        return failed(Reason::UnknownSpace, std::string(name));
+    std::optional<Origin> origin;
+    if (from)
+        origin = originIn(*from->colour, *space, {1, 1, 1}, depth);
     Refusal refusal;
     if (!scanner.skipWhitespace() && scanner.peek() != ')')
-        return refused(Reason::BadValue, "color");
-    const auto arguments = readArguments(scanner, "color", refusal);
+        return failed(Reason::BadValue, "color");
+    const auto arguments =
+        readArguments(scanner, "color", origin ? origin->context() : Context{}, refusal);
     if (!arguments)
-        return refused(std::move(refusal));
+        return failed(std::move(refusal));
     const auto modern = [](int, const Component &c) { return isNumberOrPercentage(c, true); };
     if (auto reason = channelsRefusal(*arguments, "color", false, modern, modern))
-        return refused(std::move(*reason));
+        return failed(std::move(*reason));
     const auto &v = arguments->values;
-    const Triple components = {scaled(v[0], 1), scaled(v[1], 1), scaled(v[2], 1)};
-    return accepted(space->toLinearSrgb ? Spaces::screenColour(space->toLinearSrgb(components))
-                                        : Spaces::screenColourOfSrgb(components));
+    SpacedColour colour =
+        channelsIn(*space, *arguments, {scaled(v[0], 1), scaled(v[1], 1), scaled(v[2], 1)});
+    if (auto reason = alphaOf(*arguments, origin, colour))
+        return failed(std::move(*reason));
+    return {colour, {}};
 }
 
-ColourReading readFunction(Scanner &scanner, std::string_view name)
+// One colour of a color-mix() with its percentage, if it has one.
+struct MixPart
 {
-    if (equalIgnoringAsciiCase(name, "color"))
-        return readColorFunction(scanner);
+    SpacedColour colour;
+    std::optional<double> percentage;
+};
+
+// A percentage of a mix (a plain one or a math function's); a reason where it is none or out
+// of 0-100%.
+std::optional<double> readMixPercentage(Scanner &scanner, Refusal &refusal)
+{
+    const auto component = readComponent(scanner, Context{}, refusal);
+    if (!component)
+        return std::nullopt;
+    if (component->kind != Component::Kind::Percentage || component->value < 0 ||
+        component->value > 100) {
+        refusal = {Reason::MixPercentage, {}};
+        return std::nullopt;
+    }
+    return component->value;
+}
+
+bool startsPercentage(Scanner &scanner)
+{
+    const std::string_view before = scanner.remaining();
+    const auto numeric = scanner.numeric();
+    const bool percentage = numeric && numeric->percentage;
+    const std::string_view word = numeric ? std::string_view{} : scanner.identifier();
+    scanner.rewind(before);
+    return percentage || (!word.empty() && Calc::isMathFunction(word));
+}
+
+// A colour and its percentage, either way round.
+std::optional<MixPart> readMixPart(Scanner &scanner, int depth, Refusal &refusal)
+{
+    MixPart part;
+    scanner.skipWhitespace();
+    if (startsPercentage(scanner)) {
+        part.percentage = readMixPercentage(scanner, refusal);
+        if (!part.percentage)
+            return std::nullopt;
+        if (!scanner.skipWhitespace()) {
+            refusal = {Reason::BadMix, {}};
+            return std::nullopt;
+        }
+    }
+    Reading reading = readColour(scanner, depth + 1);
+    if (!reading.colour) {
+        refusal = std::move(reading.refusal);
+        return std::nullopt;
+    }
+    part.colour = *reading.colour;
+    const std::string_view afterColour = scanner.remaining();
+    if (!part.percentage && scanner.skipWhitespace() && startsPercentage(scanner)) {
+        part.percentage = readMixPercentage(scanner, refusal);
+        if (!part.percentage)
+            return std::nullopt;
+    } else {
+        scanner.rewind(afterColour);
+    }
+    scanner.skipWhitespace();
+    return part;
+}
+
+struct Interpolation
+{
+    const ColourSpace *space = &ColourSpaces::oklab;
+    HueInterpolation hues = HueInterpolation::Shorter;
+};
+
+// "in <space> [<way> hue]," if it comes next; the default, Oklab, if it does not.
+std::optional<Interpolation> readInterpolation(Scanner &scanner, Refusal &refusal)
+{
+    Interpolation interpolation;
+    scanner.skipWhitespace();
+    const std::string_view before = scanner.remaining();
+    if (!equalIgnoringAsciiCase(scanner.identifier(), "in") || !scanner.skipWhitespace()) {
+        scanner.rewind(before);
+        return interpolation;
+    }
+    const std::string_view name = scanner.identifier();
+    interpolation.space = colourSpace(name);
+    if (!interpolation.space) {
+        refusal = {Reason::UnknownSpace, std::string(name)};
+        return std::nullopt;
+    }
+    scanner.skipWhitespace();
+    if (interpolation.space->polar() && scanner.peek() != ',') {
+        constexpr std::pair<std::string_view, HueInterpolation> ways[] = {
+            {"shorter", HueInterpolation::Shorter},
+            {"longer", HueInterpolation::Longer},
+            {"increasing", HueInterpolation::Increasing},
+            {"decreasing", HueInterpolation::Decreasing},
+        };
+        const std::string_view way = scanner.identifier();
+        const auto found = std::ranges::find_if(
+            ways, [&](const auto &w) { return equalIgnoringAsciiCase(way, w.first); });
+        scanner.skipWhitespace();
+        if (found == std::end(ways) || !equalIgnoringAsciiCase(scanner.identifier(), "hue")) {
+            refusal = {Reason::BadMix, {}};
+            return std::nullopt;
+        }
+        interpolation.hues = found->second;
+        scanner.skipWhitespace();
+    }
+    if (!scanner.skip(',')) {
+        refusal = {Reason::BadMix, {}};
+        return std::nullopt;
+    }
+    return interpolation;
+}
+
+// The weights of a mix's colours, summing to 1, and what the alpha of the mix is multiplied
+// by: the percentages, those left out sharing what the others leave, scaled to 100%; a sum
+// under 100% leaves the mix that much transparent.
+std::pair<std::vector<double>, double> mixWeights(const std::vector<MixPart> &parts)
+{
+    double given = 0;
+    int omitted = 0;
+    for (const MixPart &part : parts) {
+        given += part.percentage.value_or(0);
+        omitted += part.percentage ? 0 : 1;
+    }
+    const double share = omitted == 0 ? 0 : std::max(0.0, 100 - given) / omitted;
+    std::vector<double> weights;
+    double total = 0;
+    for (const MixPart &part : parts) {
+        weights.push_back(part.percentage.value_or(share));
+        total += weights.back();
+    }
+    if (total == 0) {
+        std::ranges::fill(weights, 1.0 / static_cast<double>(weights.size()));
+        return {weights, 0};
+    }
+    for (double &weight : weights)
+        weight /= total;
+    return {weights, std::min(total, 100.0) / 100};
+}
+
+Reading readColourMix(Scanner &scanner, int depth)
+{
+    Refusal refusal;
+    const auto interpolation = readInterpolation(scanner, refusal);
+    if (!interpolation)
+        return failed(std::move(refusal));
+    std::vector<MixPart> parts;
+    do {
+        auto part = readMixPart(scanner, depth, refusal);
+        if (!part)
+            return failed(std::move(refusal));
+        parts.push_back(std::move(*part));
+    } while (scanner.skip(','));
+    if (!scanner.skip(')'))
+        return failed(Reason::BadMix);
+    const auto [weights, alphaMultiplier] = mixWeights(parts);
+    // Each colour joins the mix of those before it by its share of the weight so far.
+    SpacedColour mix = convertedTo(parts[0].colour, *interpolation->space, true);
+    double weightSoFar = weights[0];
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        weightSoFar += weights[i];
+        const double amount = weightSoFar == 0 ? 0 : weights[i] / weightSoFar;
+        mix = interpolated(mix, convertedTo(parts[i].colour, *interpolation->space, true), amount,
+                           interpolation->hues);
+    }
+    mix.alpha *= alphaMultiplier;
+    return {mix, {}};
+}
+
+std::optional<std::array<int, 4>> hexChannels(std::string_view digits)
+{
+    const auto hexValue = [](char c) {
+        const char lower = toLowerAscii(c);
+        return isAsciiDigit(c) ? c - '0' : lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
+    };
+    const std::size_t size = digits.size();
+    const bool allHex = std::ranges::all_of(digits, [&](char c) { return hexValue(c) >= 0; });
+    if (!allHex || (size != 3 && size != 4 && size != 6 && size != 8))
+        return std::nullopt;
+    const std::size_t perChannel = size <= 4 ? 1 : 2;
+    std::array<int, 4> channels = {0, 0, 0, 255};
+    for (std::size_t channel = 0; channel * perChannel < size; ++channel) {
+        int value = 0;
+        for (std::size_t i = 0; i < perChannel; ++i)
+            value = value * 16 + hexValue(digits[channel * perChannel + i]);
+        channels[channel] = perChannel == 1 ? value * 0x11 : value;
+    }
+    return channels;
+}
+
+SpacedColour srgbColour(int red, int green, int blue, int alpha = 255)
+{
+    return {.coordinates = {red / 255.0, green / 255.0, blue / 255.0}, .alpha = alpha / 255.0};
+}
+
+Reading readFunction(Scanner &scanner, std::string_view name, int depth)
+{
+    if (depth > deepestNesting)
+        return failed(Reason::TooDeep);
     const std::string function = [&] {
         std::string lower(name);
         std::ranges::transform(lower, lower.begin(), toLowerAscii);
         return lower;
     }();
-    const CssFunction *known = cssFunction(name);
-    if (!known)
-        return refused(Reason::UnknownFunction, function);
-
-    Refusal refusal;
-    const auto arguments = readArguments(scanner, function, refusal);
-    if (!arguments)
-        return refused(std::move(refusal));
-    return readTableFunction(*arguments, *known, function);
+    if (function == "color")
+        return readColorFunction(scanner, depth);
+    if (function == "color-mix")
+        return readColourMix(scanner, depth);
+    if (function == "light-dark")
+        return failed(Reason::ColourScheme);
+    if (function == "var" || function == "env" || function == "attr")
+        return failed(Reason::CustomProperty, function);
+    if (const CssFunction *known = cssFunction(name))
+        return readTableFunction(scanner, *known, function, depth);
+    return failed(Reason::UnknownFunction, function);
 }
 
-ColourReading readKeyword(std::string_view name)
+Reading readKeyword(std::string_view name)
 {
     if (equalIgnoringAsciiCase(name, "transparent"))
-        return refused(Reason::Transparent);
+        return {srgbColour(0, 0, 0, 0), {}};
     if (equalIgnoringAsciiCase(name, "currentcolor"))
-        return refused(Reason::CurrentColor);
+        return failed(Reason::CurrentColor);
     if (const auto rgb = namedColour(name))
-        return accepted(*rgb);
-    return refused(Reason::UnknownName, std::string(name));
+        return {srgbColour(rgb->red, rgb->green, rgb->blue), {}};
+    return failed(Reason::UnknownName, std::string(name));
+}
+
+Reading readColour(Scanner &scanner, int depth)
+{
+    if (scanner.skip('#')) {
+        const auto channels = hexChannels(scanner.word());
+        if (!channels)
+            return failed(Reason::HexDigits);
+        return {srgbColour((*channels)[0], (*channels)[1], (*channels)[2], (*channels)[3]), {}};
+    }
+    const std::string_view name = scanner.identifier();
+    if (name.empty())
+        return failed(Reason::NotCss);
+    if (scanner.skip('('))
+        return readFunction(scanner, name, depth);
+    return readKeyword(name);
 }
 
 } // namespace
@@ -469,37 +649,29 @@ bool isCssWhitespace(char c)
 ColourReading readCssColour(std::string_view &text)
 {
     Scanner scanner(text);
-    if (scanner.skip('#'))
-        return readHexColour(scanner.word());
-    const std::string_view name = scanner.identifier();
-    if (name.empty())
-        return refused(Reason::NotCss);
-    if (scanner.skip('('))
-        return readFunction(scanner, name);
-    return readKeyword(name);
+    const std::string_view start = scanner.remaining();
+    Reading reading = readColour(scanner, 0);
+    if (!reading.colour)
+        return refused(std::move(reading.refusal));
+    const SpacedColour &colour = *reading.colour;
+    if (colour.alphaMissing || colour.alpha < 1) {
+        std::string_view keyword = start;
+        Scanner again(keyword);
+        const bool transparent =
+            equalIgnoringAsciiCase(again.identifier(), "transparent") && again.peek() != '(';
+        return refused(transparent ? Reason::Transparent : Reason::Translucent);
+    }
+    return accepted(screenColour(colour.resolved(), *colour.space));
 }
 
 ColourReading readHexColour(std::string_view digits)
 {
-    const auto hexValue = [](char c) {
-        const char lower = toLowerAscii(c);
-        return isAsciiDigit(c) ? c - '0' : lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
-    };
-    const std::size_t size = digits.size();
-    const bool allHex = std::ranges::all_of(digits, [&](char c) { return hexValue(c) >= 0; });
-    if (!allHex || (size != 3 && size != 4 && size != 6 && size != 8))
+    const auto channels = hexChannels(digits);
+    if (!channels)
         return refused(Reason::HexDigits);
-    const std::size_t perChannel = size <= 4 ? 1 : 2;
-    std::array<int, 4> channels = {0, 0, 0, 255};
-    for (std::size_t channel = 0; channel * perChannel < size; ++channel) {
-        int value = 0;
-        for (std::size_t i = 0; i < perChannel; ++i)
-            value = value * 16 + hexValue(digits[channel * perChannel + i]);
-        channels[channel] = perChannel == 1 ? value * 0x11 : value;
-    }
-    if (channels[3] != 255)
+    if ((*channels)[3] != 255)
         return refused(Reason::Translucent);
-    return accepted({channels[0], channels[1], channels[2]});
+    return accepted({(*channels)[0], (*channels)[1], (*channels)[2]});
 }
 
 } // namespace Colour

@@ -54,87 +54,97 @@ constexpr CssChannel hue = {Kind::Hue, 0, -unbounded, unbounded, {}};
 constexpr CssChannel byte = number(255, 0, 255);
 
 const CssFunction functions[] = {
-    {"rgb",
-     "rgba",
-     Legacy::Alike,
-     {{byte, byte, byte}},
-     -1,
-     -1,
-     Space::EncodedSrgb,
-     [](const Triple &rgb) {
-         return Triple{rgb[0] / 255, rgb[1] / 255, rgb[2] / 255};
-     },
-     [](Rgb rgb) {
-         return Triple{double(rgb.red), double(rgb.green), double(rgb.blue)};
-     },
-     0},
-    {"hsl",
-     "hsla",
-     Legacy::PercentagesAfterHue,
-     {{hue, percentage(0, 100), percentage(0, 100)}},
-     0,
-     1,
-     Space::EncodedSrgb,
-     [](const Triple &hsl) { return Spaces::hslToSrgb(hsl[0], hsl[1] / 100, hsl[2] / 100); },
-     [](Rgb rgb) {
-         const Triple hsl = Spaces::srgbToHsl(encodedOf(rgb));
-         return Triple{hsl[0], hsl[1] * 100, hsl[2] * 100};
-     },
-     1},
+    {
+        .name = "rgb",
+        .alias = "rgba",
+        .legacy = Legacy::Alike,
+        .colourSpace = &ColourSpaces::srgb,
+        .channels = {{byte, byte, byte}},
+        .space = Space::EncodedSrgb,
+        .toSpace =
+            [](const Triple &rgb) {
+                return Triple{rgb[0] / 255, rgb[1] / 255, rgb[2] / 255};
+            },
+        .channelsOf =
+            [](Rgb rgb) {
+                return Triple{double(rgb.red), double(rgb.green), double(rgb.blue)};
+            },
+        .usualDecimals = 0,
+    },
+    {
+        .name = "hsl",
+        .alias = "hsla",
+        .legacy = Legacy::PercentagesAfterHue,
+        .colourSpace = &ColourSpaces::hsl,
+        .channels = {{hue, percentage(0, 100), percentage(0, 100)}},
+        .hue = 0,
+        .chroma = 1,
+        .space = Space::EncodedSrgb,
+        .toSpace =
+            [](const Triple &hsl) { return Spaces::hslToSrgb(hsl[0], hsl[1] / 100, hsl[2] / 100); },
+        .channelsOf =
+            [](Rgb rgb) {
+                const Triple hsl = Spaces::srgbToHsl(encodedOf(rgb));
+                return Triple{hsl[0], hsl[1] * 100, hsl[2] * 100};
+            },
+        .usualDecimals = 1,
+    },
     // Whiteness and blackness are not clamped: beyond 100% together they make a grey.
-    {"hwb",
-     {},
-     Legacy::None,
-     {{hue, percentage(-unbounded, unbounded), percentage(-unbounded, unbounded)}},
-     0,
-     -1,
-     Space::EncodedSrgb,
-     [](const Triple &hwb) { return Spaces::hwbToSrgb(hwb[0], hwb[1] / 100, hwb[2] / 100); },
-     [](Rgb rgb) {
-         const Triple hwb = Spaces::srgbToHwb(encodedOf(rgb));
-         return Triple{hwb[0], hwb[1] * 100, hwb[2] * 100};
-     },
-     1},
-    {"lab",
-     {},
-     Legacy::None,
-     {{number(100, 0, 100), number(125), number(125)}},
-     -1,
-     -1,
-     Space::LinearSrgb,
-     Spaces::labToLinearSrgb,
-     labOf,
-     1},
-    {"lch",
-     {},
-     Legacy::None,
-     {{number(100, 0, 100), number(150, 0), hue}},
-     2,
-     1,
-     Space::LinearSrgb,
-     Spaces::lchToLinearSrgb,
-     [](Rgb rgb) { return Spaces::toPolar(labOf(rgb)); },
-     1},
-    {"oklab",
-     {},
-     Legacy::None,
-     {{number(1, 0, 1), number(0.4), number(0.4)}},
-     -1,
-     -1,
-     Space::Oklab,
-     [](const Triple &oklab) { return oklab; },
-     oklabOf,
-     3},
-    {"oklch",
-     {},
-     Legacy::None,
-     {{number(1, 0, 1), number(0.4, 0), hue}},
-     2,
-     1,
-     Space::Oklab,
-     Spaces::fromPolar,
-     [](Rgb rgb) { return Spaces::toPolar(oklabOf(rgb)); },
-     3},
+    {
+        .name = "hwb",
+        .colourSpace = &ColourSpaces::hwb,
+        .channels = {{hue, percentage(-unbounded, unbounded), percentage(-unbounded, unbounded)}},
+        .hue = 0,
+        .space = Space::EncodedSrgb,
+        .toSpace =
+            [](const Triple &hwb) { return Spaces::hwbToSrgb(hwb[0], hwb[1] / 100, hwb[2] / 100); },
+        .channelsOf =
+            [](Rgb rgb) {
+                const Triple hwb = Spaces::srgbToHwb(encodedOf(rgb));
+                return Triple{hwb[0], hwb[1] * 100, hwb[2] * 100};
+            },
+        .usualDecimals = 1,
+    },
+    {
+        .name = "lab",
+        .colourSpace = &ColourSpaces::lab,
+        .channels = {{number(100, 0, 100), number(125), number(125)}},
+        .space = Space::LinearSrgb,
+        .toSpace = Spaces::labToLinearSrgb,
+        .channelsOf = labOf,
+        .usualDecimals = 1,
+    },
+    {
+        .name = "lch",
+        .colourSpace = &ColourSpaces::lch,
+        .channels = {{number(100, 0, 100), number(150, 0), hue}},
+        .hue = 2,
+        .chroma = 1,
+        .space = Space::LinearSrgb,
+        .toSpace = Spaces::lchToLinearSrgb,
+        .channelsOf = [](Rgb rgb) { return Spaces::toPolar(labOf(rgb)); },
+        .usualDecimals = 1,
+    },
+    {
+        .name = "oklab",
+        .colourSpace = &ColourSpaces::oklab,
+        .channels = {{number(1, 0, 1), number(0.4), number(0.4)}},
+        .space = Space::Oklab,
+        .toSpace = [](const Triple &oklab) { return oklab; },
+        .channelsOf = oklabOf,
+        .usualDecimals = 3,
+    },
+    {
+        .name = "oklch",
+        .colourSpace = &ColourSpaces::oklch,
+        .channels = {{number(1, 0, 1), number(0.4, 0), hue}},
+        .hue = 2,
+        .chroma = 1,
+        .space = Space::Oklab,
+        .toSpace = Spaces::fromPolar,
+        .channelsOf = [](Rgb rgb) { return Spaces::toPolar(oklabOf(rgb)); },
+        .usualDecimals = 3,
+    },
 };
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "colour.h"
-#include "colourspaces.h"
+#include "colourspace.h"
 
 #include <array>
 #include <limits>
@@ -38,12 +38,14 @@ struct CssFunction
 
     std::string_view name;
     // The legacy name that reads alike (rgba, hsla), or empty.
-    std::string_view alias;
-    Legacy legacy;
+    std::string_view alias = {};
+    Legacy legacy = Legacy::None;
+    // The space whose coordinates the channels are, as mixes and relative colours take them.
+    const ColourSpace *colourSpace;
     std::array<CssChannel, 3> channels;
     // The place of the hue, and of what makes it matter (chroma, saturation); -1 for none.
-    int hue;
-    int chroma;
+    int hue = -1;
+    int chroma = -1;
     Space space;
     // The channels, as read, in space.
     Spaces::Triple (*toSpace)(const Spaces::Triple &channels);

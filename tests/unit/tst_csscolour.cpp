@@ -190,7 +190,7 @@ void CssColourTest::refused_data()
     QTest::newRow("currentcolor") << QByteArray("currentColor") << why(Reason::CurrentColor);
     QTest::newRow("unknown name") << QByteArray("coral2") << why(Reason::UnknownName, "coral2");
     QTest::newRow("unknown function")
-        << QByteArray("color-mix(in srgb, red, blue)") << why(Reason::UnknownFunction, "color-mix");
+        << QByteArray("device-cmyk(0 0 0 1)") << why(Reason::UnknownFunction, "device-cmyk");
     QTest::newRow("unknown colour space")
         << QByteArray("color(cmyk 1 0 0)") << why(Reason::UnknownSpace, "cmyk");
     QTest::newRow("color() without a space") << QByteArray("color(1 0 0)") << why(Reason::NoSpace);
@@ -223,7 +223,7 @@ void CssColourTest::refused_data()
         << QByteArray("lch(50 10 50%)") << why(Reason::BadValue, "lch");
     QTest::newRow("angle for a channel")
         << QByteArray("rgb(1deg 2 3)") << why(Reason::BadValue, "rgb");
-    QTest::newRow("unknown unit") << QByteArray("rgb(1px 2 3)") << why(Reason::UnknownUnit, "px");
+    QTest::newRow("unknown unit") << QByteArray("rgb(1zz 2 3)") << why(Reason::UnknownUnit, "zz");
     QTest::newRow("e without digits is a unit")
         << QByteArray("rgb(1e 2 3)") << why(Reason::UnknownUnit, "e");
     QTest::newRow("word for a number")
