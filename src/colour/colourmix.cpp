@@ -91,13 +91,10 @@ SpacedColour interpolated(const SpacedColour &from, const SpacedColour &to, doub
             b.coordinates[i] = a.coordinates[i];
         result.missing[i] = a.missing[i] && b.missing[i];
     }
-    if (a.alphaMissing && !b.alphaMissing)
-        a.alpha = b.alpha;
-    if (b.alphaMissing && !a.alphaMissing)
-        b.alpha = a.alpha;
     result.alphaMissing = a.alphaMissing && b.alphaMissing;
-    const double alphaA = a.alphaMissing ? 1 : a.alpha;
-    const double alphaB = b.alphaMissing ? 1 : b.alpha;
+    // Both missing, nothing is premultiplied.
+    const double alphaA = a.alphaMissing ? (b.alphaMissing ? 1 : b.alpha) : a.alpha;
+    const double alphaB = b.alphaMissing ? alphaA : b.alpha;
     const double alpha = alphaA + (alphaB - alphaA) * amount;
     result.alpha = result.alphaMissing ? 0 : alpha;
     for (std::size_t i = 0; i < 3; ++i) {

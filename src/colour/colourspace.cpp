@@ -99,6 +99,15 @@ const ColourSpace displayP3{
     .predefined = true,
 };
 
+const ColourSpace displayP3Linear{
+    .name = "display-p3-linear",
+    .coordinates = rgbCoordinates,
+    .base = &xyzD65,
+    .toBase = Spaces::linearDisplayP3ToXyz,
+    .fromBase = Spaces::xyzToLinearDisplayP3,
+    .predefined = true,
+};
+
 const ColourSpace a98Rgb{
     .name = "a98-rgb",
     .coordinates = rgbCoordinates,
@@ -174,9 +183,10 @@ namespace {
 
 using namespace ColourSpaces;
 
-const ColourSpace *const spaces[] = {&srgb,    &srgbLinear, &displayP3, &a98Rgb, &proPhotoRgb,
-                                     &rec2020, &xyzD50,     &xyzD65,    &hsl,    &hwb,
-                                     &lab,     &lch,        &oklab,     &oklch};
+const ColourSpace *const spaces[] = {&srgb,   &srgbLinear,  &displayP3, &displayP3Linear,
+                                     &a98Rgb, &proPhotoRgb, &rec2020,   &xyzD50,
+                                     &xyzD65, &hsl,         &hwb,       &lab,
+                                     &lch,    &oklab,       &oklch};
 
 int depth(const ColourSpace *space)
 {

@@ -53,8 +53,8 @@ struct ColourSpace
 };
 
 namespace ColourSpaces {
-extern const ColourSpace xyzD65, xyzD50, srgbLinear, srgb, hsl, hwb, displayP3, a98Rgb, proPhotoRgb,
-    rec2020, lab, lch, oklab, oklch;
+extern const ColourSpace xyzD65, xyzD50, srgbLinear, srgb, hsl, hwb, displayP3, displayP3Linear,
+    a98Rgb, proPhotoRgb, rec2020, lab, lch, oklab, oklch;
 } // namespace ColourSpaces
 
 // Every space, in the order CSS lists them.

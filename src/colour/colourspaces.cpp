@@ -231,10 +231,20 @@ Triple srgbToLinear(const Triple &encoded)
     return eachChannel(encoded, [](double v) { return srgbToLinear(v); });
 }
 
-Triple xyzToDisplayP3(const Triple &xyz)
+Triple linearDisplayP3ToXyz(const Triple &rgb)
+{
+    return multiply(linearP3ToXyzMatrix, rgb);
+}
+
+Triple xyzToLinearDisplayP3(const Triple &xyz)
 {
     static const Matrix fromXyz = inverted(linearP3ToXyzMatrix);
-    return linearToSrgb(multiply(fromXyz, xyz));
+    return multiply(fromXyz, xyz);
+}
+
+Triple xyzToDisplayP3(const Triple &xyz)
+{
+    return linearToSrgb(xyzToLinearDisplayP3(xyz));
 }
 
 Triple xyzToA98Rgb(const Triple &xyz)

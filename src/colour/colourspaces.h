@@ -27,6 +27,10 @@ Triple a98RgbToXyz(const Triple &rgb);
 Triple proPhotoRgbToXyzD50(const Triple &rgb);
 Triple rec2020ToXyz(const Triple &rgb);
 
+// Display P3's primaries in linear light, without its curve.
+Triple linearDisplayP3ToXyz(const Triple &rgb);
+Triple xyzToLinearDisplayP3(const Triple &xyz);
+
 // The ways back: XYZ to the gamma-encoded values of each.
 Triple xyzToDisplayP3(const Triple &xyz);
 Triple xyzToA98Rgb(const Triple &xyz);

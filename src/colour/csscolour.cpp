@@ -351,8 +351,10 @@ Reading readTableFunction(Scanner &scanner, const CssFunction &function, std::st
     Triple channels;
     for (std::size_t i = 0; i < channels.size(); ++i)
         channels[i] = scaled(v[i], function.channels[i].fullScale);
-    // A relative rgb() keeps its channels beyond 0-255, as color(srgb) would.
-    if (!origin || &space != &ColourSpaces::srgb)
+    // A relative rgb(), hsl() or hwb() keeps its channels beyond sRGB's gamut, as color(srgb)
+    // would, so that its origin comes through whole.
+    const bool onSrgb = &space == &ColourSpaces::srgb || space.base == &ColourSpaces::srgb;
+    if (!origin || !onSrgb)
         channels = function.clamped(channels);
     for (std::size_t i = 0; i < channels.size(); ++i)
         channels[i] /= scales[i];
