@@ -82,10 +82,6 @@
         <translation>Print this colour in the --format form and exit, without a window; &apos;-&apos; converts each line of standard input.</translation>
     </message>
     <message>
-        <source>Форма цвета для --print, --convert и --recent: code (FF8000), hex, 0x, rgb, hsl, hwb, lab, lch, oklab, oklch или шаблон с {r} {g} {b}, {r:X} {r:x} {r:f}, {имя формы}, {{ и }}.</source>
-        <translation>The form of the colour for --print, --convert and --recent: code (FF8000), hex, 0x, rgb, hsl, hwb, lab, lch, oklab, oklch, or a template with {r} {g} {b}, {r:X} {r:x} {r:f}, {form name}, {{ and }}.</translation>
-    </message>
-    <message>
         <source>форма</source>
         <translation>form</translation>
     </message>
@@ -136,6 +132,10 @@ Where the desktop is detected wrongly, environment variables choose:
     <message>
         <source>%1 — не цвет: %2.</source>
         <translation>%1 is not a colour: %2.</translation>
+    </message>
+    <message>
+        <source>Форма цвета для --print, --convert и --recent: %1 или шаблон с {r} {g} {b}, {r:X} {r:x} {r:f}, {имя формы}, {{ и }}.</source>
+        <translation>The form of the colour for --print, --convert and --recent: %1, or a template with {r} {g} {b}, {r:X} {r:x} {r:f}, {form name}, {{ and }}.</translation>
     </message>
 </context>
 <context>
@@ -323,10 +323,6 @@ Where the desktop is detected wrongly, environment variables choose:
         <translation>alpha is not an angle</translation>
     </message>
     <message>
-        <source>неизвестный формат «%1»: есть code, hex, 0x, rgb, hsl, hwb, lab, lch, oklab, oklch или шаблон с {r} {g} {b}</source>
-        <translation>unknown form &apos;%1&apos;: there are code, hex, 0x, rgb, hsl, hwb, lab, lch, oklab, oklch, or a template with {r} {g} {b}</translation>
-    </message>
-    <message>
         <source>в шаблоне «}» без «{»: саму скобку пишут как }}</source>
         <translation>a &apos;}&apos; without &apos;{&apos; in the template: write a brace itself as }}</translation>
     </message>
@@ -365,6 +361,10 @@ Where the desktop is detected wrongly, environment variables choose:
     <message>
         <source>цвета вложены друг в друга слишком глубоко</source>
         <translation>colours are nested too deeply</translation>
+    </message>
+    <message>
+        <source>неизвестный формат «%1»: есть %2 или шаблон с {r} {g} {b}</source>
+        <translation>unknown form &apos;%1&apos;: there are %2, or a template with {r} {g} {b}</translation>
     </message>
 </context>
 <context>

@@ -268,6 +268,17 @@ std::span<const std::string_view> ColourForm::builtInNames()
     return names;
 }
 
+std::string ColourForm::builtInNamesListed()
+{
+    std::string listed;
+    for (const std::string_view name : names) {
+        if (!listed.empty())
+            listed += ", ";
+        listed += name;
+    }
+    return listed;
+}
+
 ColourForm::ColourForm(BuiltIn form, Separator separator)
 {
     m_pieces.push_back({{}, form});

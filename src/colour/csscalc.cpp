@@ -298,12 +298,18 @@ std::optional<Value> Reader::function(std::string_view name)
             m_scanner.rewind(before);
         }
     }
+    std::string lowerName(name);
+    std::ranges::transform(lowerName, lowerName.begin(), toLowerAscii);
     const auto values = arguments();
-    if (!values)
+    if (!values) {
+        // A fault in the arithmetic is the innermost function's.
+        if (m_refusal.reason == Reason::BadCalc && m_refusal.detail.empty())
+            m_refusal.detail = lowerName;
         return std::nullopt;
+    }
     auto result = evaluated(name, strategy, *values);
     if (!result)
-        return failed(Reason::BadCalc, std::string(name));
+        return failed(Reason::BadCalc, lowerName);
     result->value = censored(result->value);
     return result;
 }

@@ -82,10 +82,10 @@ Request read(int argc, char *argv[])
         QCoreApplication::translate("CommandLine", "цвет"));
     const QCommandLineOption format(
         QStringLiteral("format"),
-        QCoreApplication::translate(
-            "CommandLine", "Форма цвета для --print, --convert и --recent: code (FF8000), hex, 0x, "
-                           "rgb, hsl, hwb, lab, lch, oklab, oklch или шаблон с {r} {g} {b}, "
-                           "{r:X} {r:x} {r:f}, {имя формы}, {{ и }}."),
+        QCoreApplication::translate("CommandLine",
+                                    "Форма цвета для --print, --convert и --recent: %1 или шаблон "
+                                    "с {r} {g} {b}, {r:X} {r:x} {r:f}, {имя формы}, {{ и }}.")
+            .arg(QString::fromStdString(Colour::ColourForm::builtInNamesListed())),
         QCoreApplication::translate("CommandLine", "форма"));
     const QCommandLineOption pick(
         QStringLiteral("pick"),

@@ -1,5 +1,6 @@
 #include "refusaltext.h"
 
+#include "colour/colourforms.h"
 #include "core/quoting.h"
 #include "language.h"
 
@@ -90,9 +91,8 @@ QString of(const Colour::Refusal &refusal)
     case Reason::TooDeep:
         return tr("цвета вложены друг в друга слишком глубоко");
     case Reason::UnknownForm:
-        return tr("неизвестный формат «%1»: есть code, hex, 0x, rgb, hsl, hwb, lab, lch, oklab, "
-                  "oklch или шаблон с {r} {g} {b}")
-            .arg(detail);
+        return tr("неизвестный формат «%1»: есть %2 или шаблон с {r} {g} {b}")
+            .arg(detail, QString::fromStdString(Colour::ColourForm::builtInNamesListed()));
     case Reason::LoneClosingBrace:
         return tr("в шаблоне «}» без «{»: саму скобку пишут как }}");
     case Reason::UnclosedBrace:

@@ -315,9 +315,9 @@ void CssColourTest::refused_data()
     QTest::newRow("relative with commas")
         << QByteArray("rgb(from red r, g, b)") << why(Reason::CommasNotTaken, "rgb");
     QTest::newRow("calc of a number and a percentage")
-        << QByteArray("rgb(calc(10 + 10%) 0 0)") << why(Reason::BadCalc);
+        << QByteArray("rgb(calc(10 + 10%) 0 0)") << why(Reason::BadCalc, "calc");
     QTest::newRow("calc sign without spaces")
-        << QByteArray("rgb(calc(10 +10) 0 0)") << why(Reason::BadCalc);
+        << QByteArray("rgb(min(10 +10) 0 0)") << why(Reason::BadCalc, "min");
     QTest::newRow("math function unknown")
         << QByteArray("rgb(foo(1) 0 0)") << why(Reason::UnknownFunction, "foo");
     QTest::newRow("math function wrongly fed")
