@@ -89,12 +89,24 @@ echo
 echo "Converting for scripts"
 awk 'BEGIN { srand(1); for (i = 0; i < 1000000; i++) printf "#%06X\n", int(rand() * 16777216) }' \
     >"$results/colours"
-for form in code oklch; do
+# A million rgb() lines, and a million color-mix() lines in the spaces people mix in.
+awk 'BEGIN { srand(2); for (i = 0; i < 1000000; i++)
+    printf "rgb(%d %d %d)\n", int(rand() * 256), int(rand() * 256), int(rand() * 256) }' >"$results/rgb"
+awk 'BEGIN { srand(3); split("srgb oklab oklch lab lch hsl display-p3 xyz", spaces, " ")
+    for (i = 0; i < 1000000; i++)
+        printf "color-mix(in %s, #%06X %d%%, rgb(%d %d %d))\n", spaces[i % 8 + 1],
+            int(rand() * 16777216), int(rand() * 101), int(rand() * 256), int(rand() * 256),
+            int(rand() * 256) }' >"$results/mixes"
+converted() { # input form: the lines per second
     start=$(date +%s.%N)
-    "$tintora" --convert - --format "$form" <"$results/colours" >/dev/null
-    awk -v s="$start" -v e="$(date +%s.%N)" -v f="$form" \
-        'BEGIN { printf "%-26s %10.2f million lines per second\n", "--convert - to " f, 1 / (e - s) }'
-done
+    "$tintora" --convert - --format "$2" <"$results/$1" >/dev/null
+    awk -v s="$start" -v e="$(date +%s.%N)" -v what="$1 to $2" \
+        'BEGIN { printf "%-26s %10.2f million lines per second\n", "--convert - " what, 1 / (e - s) }'
+}
+converted colours code
+converted colours oklch
+converted rgb code
+converted mixes code
 if command -v valgrind >/dev/null; then
     instructions() {
         valgrind --tool=callgrind --callgrind-out-file=/dev/null "$tintora" "$@" 2>&1 >/dev/null |

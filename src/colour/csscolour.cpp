@@ -114,14 +114,14 @@ std::optional<Component> readComponent(Scanner &scanner, const Context &context,
 std::optional<Arguments> readArguments(Scanner &scanner, std::string_view function,
                                        const Context &context, Refusal &refusal)
 {
-    const std::string name(function);
+    const auto name = [&] { return std::string(function); };
     Arguments arguments;
     bool spaces = false;
     bool afterComma = false;
     scanner.skipWhitespace();
     while (!(scanner.peek() == ')' && !afterComma)) {
         if (arguments.count == static_cast<int>(arguments.values.size())) {
-            refusal = {Reason::TooManyValues, name};
+            refusal = {Reason::TooManyValues, name()};
             return std::nullopt;
         }
         const auto component = readComponent(scanner, context, refusal);
@@ -140,20 +140,20 @@ std::optional<Arguments> readArguments(Scanner &scanner, std::string_view functi
                 return std::nullopt;
             scanner.skipWhitespace();
             if (scanner.peek() != ')') {
-                refusal = {Reason::AfterAlpha, name};
+                refusal = {Reason::AfterAlpha, name()};
                 return std::nullopt;
             }
         } else if (scanner.peek() != ')') {
             spaces = true;
         }
         if (arguments.commas && spaces) {
-            refusal = {Reason::MixedSeparators, name};
+            refusal = {Reason::MixedSeparators, name()};
             return std::nullopt;
         }
     }
     scanner.skip(')');
     if (arguments.commas && arguments.alpha) {
-        refusal = {Reason::SlashWithCommas, name};
+        refusal = {Reason::SlashWithCommas, name()};
         return std::nullopt;
     }
     return arguments;
@@ -258,29 +258,30 @@ struct Origin
     Context context() const { return {keywords, missing, depth}; }
 };
 
-// "from <colour>" if it comes next: the origin as read, or why it is none; nothing when the
-// colour is no relative one.
-std::optional<Reading> readFrom(Scanner &scanner, int depth)
+// Whether "from" comes next, as in a relative colour: it is read if it does.
+bool skipFrom(Scanner &scanner)
 {
     const std::string_view before = scanner.remaining();
     scanner.skipWhitespace();
-    if (!equalIgnoringAsciiCase(scanner.identifier(), "from") || !scanner.skipWhitespace()) {
-        scanner.rewind(before);
-        return std::nullopt;
-    }
-    return readColour(scanner, depth + 1);
+    // Most colours are not relative: a first letter tells them apart before a word is read.
+    if (toLowerAscii(scanner.peek()) == 'f' &&
+        equalIgnoringAsciiCase(scanner.identifier(), "from") && scanner.skipWhitespace())
+        return true;
+    scanner.rewind(before);
+    return false;
 }
 
-// scales says what one of the space's coordinates is in the function's numbers.
-Origin originIn(const SpacedColour &colour, const ColourSpace &space,
-                const std::array<double, 3> &scales, int depth)
+// The keywords count in the function's numbers; color(), with none, counts in the space's.
+Origin originIn(const SpacedColour &colour, const ColourSpace &space, const CssFunction *function,
+                int depth)
 {
     Origin origin;
     origin.colour = convertedTo(colour, space, false);
     origin.depth = depth + 1;
     const Triple values = origin.colour.resolved();
     for (std::size_t i = 0; i < 3; ++i) {
-        origin.keywords[i] = {space.coordinates[i].name, values[i] * scales[i]};
+        const double number = function ? function->numberOf(i, values[i]) : values[i];
+        origin.keywords[i] = {space.coordinates[i].name, number};
         origin.missing[i] = origin.colour.missing[i];
     }
     origin.keywords[3] = {"alpha", origin.colour.alphaMissing ? 0 : origin.colour.alpha};
@@ -314,17 +315,12 @@ Reading readTableFunction(Scanner &scanner, const CssFunction &function, std::st
                           int depth)
 {
     const ColourSpace &space = *function.colourSpace;
-    std::array<double, 3> scales{};
-    // A hue is degrees in both; the rest are scaled alike in both.
-    for (std::size_t i = 0; i < 3; ++i)
-        scales[i] = space.coordinates[i].hue
-                        ? 1
-                        : function.channels[i].fullScale / space.coordinates[i].percentReference;
     std::optional<Origin> origin;
-    if (auto from = readFrom(scanner, depth)) {
-        if (!from->colour)
-            return *from;
-        origin = originIn(*from->colour, space, scales, depth);
+    if (skipFrom(scanner)) {
+        Reading from = readColour(scanner, depth + 1);
+        if (!from.colour)
+            return from;
+        origin = originIn(*from.colour, space, &function, depth);
     }
     Refusal refusal;
     const auto arguments =
@@ -357,7 +353,7 @@ Reading readTableFunction(Scanner &scanner, const CssFunction &function, std::st
     if (!origin || !onSrgb)
         channels = function.clamped(channels);
     for (std::size_t i = 0; i < channels.size(); ++i)
-        channels[i] /= scales[i];
+        channels[i] = function.coordinateOf(i, channels[i]);
     SpacedColour colour = channelsIn(space, *arguments, channels);
     if (auto reason = alphaOf(*arguments, origin, colour))
         return failed(std::move(*reason));
@@ -367,9 +363,12 @@ Reading readTableFunction(Scanner &scanner, const CssFunction &function, std::st
 Reading readColorFunction(Scanner &scanner, int depth)
 {
     // The origin of a relative color() comes before the space it is taken into.
-    std::optional<Reading> from = readFrom(scanner, depth);
-    if (from && !from->colour)
-        return *from;
+    std::optional<Reading> from;
+    if (skipFrom(scanner)) {
+        from = readColour(scanner, depth + 1);
+        if (!from->colour)
+            return *from;
+    }
     scanner.skipWhitespace();
     const std::string_view name = scanner.identifier();
     if (name.empty())
@@ -379,7 +378,7 @@ Reading readColorFunction(Scanner &scanner, int depth)
         return failed(Reason::UnknownSpace, std::string(name));
     std::optional<Origin> origin;
     if (from)
-        origin = originIn(*from->colour, *space, {1, 1, 1}, depth);
+        origin = originIn(*from->colour, *space, nullptr, depth);
     Refusal refusal;
     if (!scanner.skipWhitespace() && scanner.peek() != ')')
         return failed(Reason::BadValue, "color");
@@ -596,11 +595,13 @@ Reading readFunction(Scanner &scanner, std::string_view name, int depth)
 {
     if (depth > deepestNesting)
         return failed(Reason::TooDeep);
-    const std::string function = [&] {
-        std::string lower(name);
-        std::ranges::transform(lower, lower.begin(), toLowerAscii);
-        return lower;
-    }();
+    if (const CssFunction *known = cssFunction(name)) {
+        // Refusals name the function as it was written, which is one of its two names.
+        const bool alias = equalIgnoringAsciiCase(name, known->alias);
+        return readTableFunction(scanner, *known, alias ? known->alias : known->name, depth);
+    }
+    std::string function(name);
+    std::ranges::transform(function, function.begin(), toLowerAscii);
     if (function == "color")
         return readColorFunction(scanner, depth);
     if (function == "color-mix")
@@ -609,8 +610,6 @@ Reading readFunction(Scanner &scanner, std::string_view name, int depth)
         return failed(Reason::ColourScheme);
     if (function == "var" || function == "env" || function == "attr")
         return failed(Reason::CustomProperty, function);
-    if (const CssFunction *known = cssFunction(name))
-        return readTableFunction(scanner, *known, function, depth);
     return failed(Reason::UnknownFunction, function);
 }
 
@@ -643,14 +642,12 @@ Reading readColour(Scanner &scanner, int depth)
 
 } // namespace
 
-bool isCssWhitespace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
-
 ColourReading readCssColour(std::string_view &text)
 {
     Scanner scanner(text);
+    // The most common colour text, read without the arithmetic that the others need.
+    if (scanner.skip('#'))
+        return readHexColour(scanner.word());
     const std::string_view start = scanner.remaining();
     Reading reading = readColour(scanner, 0);
     if (!reading.colour)

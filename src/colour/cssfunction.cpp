@@ -149,6 +149,24 @@ const CssFunction functions[] = {
 
 } // namespace
 
+double CssFunction::coordinateOf(std::size_t channel, double number) const
+{
+    const double fullScale = channels[channel].fullScale;
+    const double reference = colourSpace->coordinates[channel].percentReference;
+    if (channels[channel].kind == CssChannel::Kind::Hue || fullScale == reference)
+        return number;
+    return number / fullScale * reference;
+}
+
+double CssFunction::numberOf(std::size_t channel, double coordinate) const
+{
+    const double fullScale = channels[channel].fullScale;
+    const double reference = colourSpace->coordinates[channel].percentReference;
+    if (channels[channel].kind == CssChannel::Kind::Hue || fullScale == reference)
+        return coordinate;
+    return coordinate / reference * fullScale;
+}
+
 Triple CssFunction::clamped(Triple values) const
 {
     for (std::size_t i = 0; i < values.size(); ++i)

@@ -54,6 +54,11 @@ struct CssFunction
     // The decimals that most colours need in all three numbers.
     int usualDecimals;
 
+    // A channel's number as the coordinate of colourSpace, and back: a hue is degrees in both,
+    // the rest scale by what 100% stands for in each (most of them the same).
+    double coordinateOf(std::size_t channel, double number) const;
+    double numberOf(std::size_t channel, double coordinate) const;
+
     // The channels clamped as CSS clamps them when it reads them.
     Spaces::Triple clamped(Spaces::Triple channels) const;
 
