@@ -149,15 +149,6 @@ const CssFunction functions[] = {
 
 } // namespace
 
-double CssFunction::coordinateOf(std::size_t channel, double number) const
-{
-    const double fullScale = channels[channel].fullScale;
-    const double reference = colourSpace->coordinates[channel].percentReference;
-    if (channels[channel].kind == CssChannel::Kind::Hue || fullScale == reference)
-        return number;
-    return number / fullScale * reference;
-}
-
 double CssFunction::numberOf(std::size_t channel, double coordinate) const
 {
     const double fullScale = channels[channel].fullScale;

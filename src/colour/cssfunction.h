@@ -56,7 +56,14 @@ struct CssFunction
 
     // A channel's number as the coordinate of colourSpace, and back: a hue is degrees in both,
     // the rest scale by what 100% stands for in each (most of them the same).
-    double coordinateOf(std::size_t channel, double number) const;
+    double coordinateOf(std::size_t channel, double number) const
+    {
+        const double fullScale = channels[channel].fullScale;
+        const double reference = colourSpace->coordinates[channel].percentReference;
+        if (channels[channel].kind == CssChannel::Kind::Hue || fullScale == reference)
+            return number;
+        return number / fullScale * reference;
+    }
     double numberOf(std::size_t channel, double coordinate) const;
 
     // The channels clamped as CSS clamps them when it reads them.
