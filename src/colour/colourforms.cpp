@@ -99,14 +99,15 @@ bool srgbReadsBack(const Triple &encoded, Rgb rgb)
 // Whether the numbers of a function, as written, read back as the colour.
 bool readsBack(const CssFunction &function, const Triple &written, Rgb rgb)
 {
-    const Triple inSpace = function.toSpace(function.clamped(written));
-    switch (function.space) {
-    case CssFunction::Space::EncodedSrgb:
-        return srgbReadsBack(inSpace, rgb);
-    case CssFunction::Space::LinearSrgb:
-        return linearReadsBack(inSpace, rgb);
-    case CssFunction::Space::Oklab:
-        return oklabReadsBack(inSpace, rgb);
+    const Triple coordinates = function.coordinatesOf(function.clamped(written));
+    const ScreenSide side = screenSide(coordinates, *function.colourSpace);
+    switch (side.kind) {
+    case ScreenSide::Kind::EncodedSrgb:
+        return srgbReadsBack(side.coordinates, rgb);
+    case ScreenSide::Kind::LinearSrgb:
+        return linearReadsBack(side.coordinates, rgb);
+    case ScreenSide::Kind::Oklab:
+        return oklabReadsBack(side.coordinates, rgb);
     }
     return false;
 }

@@ -249,22 +249,35 @@ Triple converted(const Triple &coordinates, const ColourSpace &from, const Colou
     return fromAncestor(towardsRoot(coordinates, &from, common), common, &to);
 }
 
-// Each route to the screen starts from the space the older readers started from, so that a
-// colour lands on the same code whichever way it was written.
-Rgb screenColour(const Triple &coordinates, const ColourSpace &space)
+ScreenSide screenSide(const Triple &coordinates, const ColourSpace &space)
 {
+    using Kind = ScreenSide::Kind;
     const ColourSpace *at = &space;
     Triple value = coordinates;
     for (;; value = at->toBase(value), at = at->base) {
         if (at == &srgb)
-            return Spaces::screenColourOfSrgb(value);
+            return {Kind::EncodedSrgb, value};
         if (at == &srgbLinear)
-            return Spaces::screenColour(value);
+            return {Kind::LinearSrgb, value};
         if (at == &oklab)
-            return Spaces::screenColourOfOklab(value);
+            return {Kind::Oklab, value};
         if (at == &xyzD65)
-            return Spaces::screenColour(Spaces::xyzToLinearSrgb(value));
+            return {Kind::LinearSrgb, Spaces::xyzToLinearSrgb(value)};
     }
+}
+
+Rgb screenColour(const Triple &coordinates, const ColourSpace &space)
+{
+    const ScreenSide side = screenSide(coordinates, space);
+    switch (side.kind) {
+    case ScreenSide::Kind::EncodedSrgb:
+        return Spaces::screenColourOfSrgb(side.coordinates);
+    case ScreenSide::Kind::LinearSrgb:
+        return Spaces::screenColour(side.coordinates);
+    case ScreenSide::Kind::Oklab:
+        return Spaces::screenColourOfOklab(side.coordinates);
+    }
+    return {};
 }
 
 } // namespace Colour

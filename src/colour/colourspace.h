@@ -67,6 +67,18 @@ const ColourSpace *colourSpace(std::string_view name);
 Spaces::Triple converted(const Spaces::Triple &coordinates, const ColourSpace &from,
                          const ColourSpace &to);
 
+// Where a colour meets the screen: the first of gamma-encoded sRGB, linear-light sRGB and OKLab
+// that its space leads to (XYZ is taken on to linear light), with its coordinates there. Each
+// space starts from the one its readers always started from, so that a colour lands on the same
+// code whichever way it was written.
+struct ScreenSide
+{
+    enum class Kind { EncodedSrgb, LinearSrgb, Oklab };
+    Kind kind;
+    Spaces::Triple coordinates;
+};
+ScreenSide screenSide(const Spaces::Triple &coordinates, const ColourSpace &space);
+
 // The colour an sRGB screen shows for coordinates in a space, brought into its gamut if need be.
 Rgb screenColour(const Spaces::Triple &coordinates, const ColourSpace &space);
 

@@ -375,16 +375,6 @@ Triple srgbToHwb(const Triple &rgb)
     return {hue, std::min({rgb[0], rgb[1], rgb[2]}), 1 - std::max({rgb[0], rgb[1], rgb[2]})};
 }
 
-Triple labToLinearSrgb(const Triple &lab)
-{
-    return xyzToLinearSrgb(d50ToD65(labToXyzD50(lab)));
-}
-
-Triple lchToLinearSrgb(const Triple &lch)
-{
-    return labToLinearSrgb(fromPolar(lch));
-}
-
 Triple oklabToLinearSrgb(const Triple &oklab)
 {
     return xyzToLinearSrgb(oklabToXyz(oklab));

@@ -63,10 +63,7 @@ Triple srgbToHsl(const Triple &rgb);
 Triple hwbToSrgb(double hue, double whiteness, double blackness);
 Triple srgbToHwb(const Triple &rgb);
 
-// Linear-light sRGB of the CSS forms, from their components as CSS reads them: Lab and LCH
-// (L 0-100, hue in degrees), OKLab and OKLCh (L 0-1).
-Triple labToLinearSrgb(const Triple &lab);
-Triple lchToLinearSrgb(const Triple &lch);
+// Linear-light sRGB of OKLab and OKLCh (L 0-1, hue in degrees), as gamut mapping takes them.
 Triple oklabToLinearSrgb(const Triple &oklab);
 Triple oklchToLinearSrgb(const Triple &oklch);
 

@@ -352,9 +352,7 @@ Reading readTableFunction(Scanner &scanner, const CssFunction &function, std::st
     const bool onSrgb = &space == &ColourSpaces::srgb || space.base == &ColourSpaces::srgb;
     if (!origin || !onSrgb)
         channels = function.clamped(channels);
-    for (std::size_t i = 0; i < channels.size(); ++i)
-        channels[i] = function.coordinateOf(i, channels[i]);
-    SpacedColour colour = channelsIn(space, *arguments, channels);
+    SpacedColour colour = channelsIn(space, *arguments, function.coordinatesOf(channels));
     if (auto reason = alphaOf(*arguments, origin, colour))
         return failed(std::move(*reason));
     return {colour, {}};

@@ -11,7 +11,6 @@ namespace {
 using Spaces::Triple;
 using Kind = CssChannel::Kind;
 using Legacy = CssFunction::Legacy;
-using Space = CssFunction::Space;
 
 constexpr double unbounded = std::numeric_limits<double>::infinity();
 
@@ -60,11 +59,6 @@ const CssFunction functions[] = {
         .legacy = Legacy::Alike,
         .colourSpace = &ColourSpaces::srgb,
         .channels = {{byte, byte, byte}},
-        .space = Space::EncodedSrgb,
-        .toSpace =
-            [](const Triple &rgb) {
-                return Triple{rgb[0] / 255, rgb[1] / 255, rgb[2] / 255};
-            },
         .channelsOf =
             [](Rgb rgb) {
                 return Triple{double(rgb.red), double(rgb.green), double(rgb.blue)};
@@ -79,9 +73,6 @@ const CssFunction functions[] = {
         .channels = {{hue, percentage(0, 100), percentage(0, 100)}},
         .hue = 0,
         .chroma = 1,
-        .space = Space::EncodedSrgb,
-        .toSpace =
-            [](const Triple &hsl) { return Spaces::hslToSrgb(hsl[0], hsl[1] / 100, hsl[2] / 100); },
         .channelsOf =
             [](Rgb rgb) {
                 const Triple hsl = Spaces::srgbToHsl(encodedOf(rgb));
@@ -95,9 +86,6 @@ const CssFunction functions[] = {
         .colourSpace = &ColourSpaces::hwb,
         .channels = {{hue, percentage(-unbounded, unbounded), percentage(-unbounded, unbounded)}},
         .hue = 0,
-        .space = Space::EncodedSrgb,
-        .toSpace =
-            [](const Triple &hwb) { return Spaces::hwbToSrgb(hwb[0], hwb[1] / 100, hwb[2] / 100); },
         .channelsOf =
             [](Rgb rgb) {
                 const Triple hwb = Spaces::srgbToHwb(encodedOf(rgb));
@@ -109,8 +97,6 @@ const CssFunction functions[] = {
         .name = "lab",
         .colourSpace = &ColourSpaces::lab,
         .channels = {{number(100, 0, 100), number(125), number(125)}},
-        .space = Space::LinearSrgb,
-        .toSpace = Spaces::labToLinearSrgb,
         .channelsOf = labOf,
         .usualDecimals = 1,
     },
@@ -120,8 +106,6 @@ const CssFunction functions[] = {
         .channels = {{number(100, 0, 100), number(150, 0), hue}},
         .hue = 2,
         .chroma = 1,
-        .space = Space::LinearSrgb,
-        .toSpace = Spaces::lchToLinearSrgb,
         .channelsOf = [](Rgb rgb) { return Spaces::toPolar(labOf(rgb)); },
         .usualDecimals = 1,
     },
@@ -129,8 +113,6 @@ const CssFunction functions[] = {
         .name = "oklab",
         .colourSpace = &ColourSpaces::oklab,
         .channels = {{number(1, 0, 1), number(0.4), number(0.4)}},
-        .space = Space::Oklab,
-        .toSpace = [](const Triple &oklab) { return oklab; },
         .channelsOf = oklabOf,
         .usualDecimals = 3,
     },
@@ -140,8 +122,6 @@ const CssFunction functions[] = {
         .channels = {{number(1, 0, 1), number(0.4, 0), hue}},
         .hue = 2,
         .chroma = 1,
-        .space = Space::Oklab,
-        .toSpace = Spaces::fromPolar,
         .channelsOf = [](Rgb rgb) { return Spaces::toPolar(oklabOf(rgb)); },
         .usualDecimals = 3,
     },
@@ -165,18 +145,9 @@ Triple CssFunction::clamped(Triple values) const
     return values;
 }
 
-Rgb CssFunction::screenColour(const Triple &values) const
+Triple CssFunction::coordinatesOf(const Triple &numbers) const
 {
-    const Triple inSpace = toSpace(clamped(values));
-    switch (space) {
-    case Space::EncodedSrgb:
-        return Spaces::screenColourOfSrgb(inSpace);
-    case Space::LinearSrgb:
-        return Spaces::screenColour(inSpace);
-    case Space::Oklab:
-        return Spaces::screenColourOfOklab(inSpace);
-    }
-    return {};
+    return {coordinateOf(0, numbers[0]), coordinateOf(1, numbers[1]), coordinateOf(2, numbers[2])};
 }
 
 std::span<const CssFunction> cssFunctions()

@@ -33,8 +33,6 @@ struct CssFunction
     // Whether the legacy form with commas exists, and what it takes: numbers alike (all numbers
     // or all percentages), or percentages after the hue.
     enum class Legacy { None, Alike, PercentagesAfterHue };
-    // What the channels stand for: gamma-encoded sRGB, linear-light sRGB, or OKLab.
-    enum class Space { EncodedSrgb, LinearSrgb, Oklab };
 
     std::string_view name;
     // The legacy name that reads alike (rgba, hsla), or empty.
@@ -46,9 +44,6 @@ struct CssFunction
     // The place of the hue, and of what makes it matter (chroma, saturation); -1 for none.
     int hue = -1;
     int chroma = -1;
-    Space space;
-    // The channels, as read, in space.
-    Spaces::Triple (*toSpace)(const Spaces::Triple &channels);
     // The exact channels of a colour on the screen, as the writer starts from them.
     Spaces::Triple (*channelsOf)(Rgb rgb);
     // The decimals that most colours need in all three numbers.
@@ -66,11 +61,11 @@ struct CssFunction
     }
     double numberOf(std::size_t channel, double coordinate) const;
 
+    // The channels, as read, as coordinates of colourSpace.
+    Spaces::Triple coordinatesOf(const Spaces::Triple &numbers) const;
+
     // The channels clamped as CSS clamps them when it reads them.
     Spaces::Triple clamped(Spaces::Triple channels) const;
-
-    // The colour on an sRGB screen of channels as read, brought into its gamut if need be.
-    Rgb screenColour(const Spaces::Triple &channels) const;
 };
 
 // rgb(), hsl(), hwb(), lab(), lch(), oklab() and oklch().
