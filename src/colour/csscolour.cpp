@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace Colour {
@@ -30,7 +31,9 @@ ColourReading refused(Refusal refusal)
 
 ColourReading accepted(Rgb rgb)
 {
-    return {rgb, {}};
+    ColourReading reading;
+    reading.colour = rgb;
+    return reading;
 }
 
 // One argument of a colour function.
@@ -244,6 +247,15 @@ Reading failed(Refusal refusal)
     return {std::nullopt, std::move(refusal)};
 }
 
+// A colour read. Built member by member, as accepted() is: a refusal written as {} would be
+// cleared byte by byte first, for every colour.
+Reading found(const SpacedColour &colour)
+{
+    Reading reading;
+    reading.colour = colour;
+    return reading;
+}
+
 Reading readColour(Scanner &scanner, int depth);
 
 // A relative colour's origin in the function's space, with its channel keywords: each
@@ -290,7 +302,7 @@ Origin originIn(const SpacedColour &colour, const ColourSpace &space, const CssF
 }
 
 // The alpha of a colour read: its origin's unless it says its own.
-std::optional<Refusal> alphaOf(const Arguments &arguments, const std::optional<Origin> &origin,
+std::optional<Refusal> alphaOf(const Arguments &arguments, const Origin *origin,
                                SpacedColour &colour)
 {
     colour.alpha = origin ? origin->colour.alpha : 1;
@@ -315,12 +327,13 @@ Reading readTableFunction(Scanner &scanner, const CssFunction &function, std::st
                           int depth)
 {
     const ColourSpace &space = *function.colourSpace;
-    std::optional<Origin> origin;
+    // Kept apart, as few colours are relative and an origin is large.
+    std::unique_ptr<const Origin> origin;
     if (skipFrom(scanner)) {
         Reading from = readColour(scanner, depth + 1);
         if (!from.colour)
             return from;
-        origin = originIn(*from.colour, space, &function, depth);
+        origin = std::make_unique<const Origin>(originIn(*from.colour, space, &function, depth));
     }
     Refusal refusal;
     const auto arguments =
@@ -353,9 +366,9 @@ Reading readTableFunction(Scanner &scanner, const CssFunction &function, std::st
     if (!origin || !onSrgb)
         channels = function.clamped(channels);
     SpacedColour colour = channelsIn(space, *arguments, function.coordinatesOf(channels));
-    if (auto reason = alphaOf(*arguments, origin, colour))
+    if (auto reason = alphaOf(*arguments, origin.get(), colour))
         return failed(std::move(*reason));
-    return {colour, {}};
+    return found(colour);
 }
 
 Reading readColorFunction(Scanner &scanner, int depth)
@@ -374,9 +387,9 @@ Reading readColorFunction(Scanner &scanner, int depth)
     const ColourSpace *space = colourSpace(name);
     if (!space || !space->predefined)
         return failed(Reason::UnknownSpace, std::string(name));
-    std::optional<Origin> origin;
+    std::unique_ptr<const Origin> origin;
     if (from)
-        origin = originIn(*from->colour, *space, nullptr, depth);
+        origin = std::make_unique<const Origin>(originIn(*from->colour, *space, nullptr, depth));
     Refusal refusal;
     if (!scanner.skipWhitespace() && scanner.peek() != ')')
         return failed(Reason::BadValue, "color");
@@ -390,9 +403,9 @@ Reading readColorFunction(Scanner &scanner, int depth)
     const auto &v = arguments->values;
     SpacedColour colour =
         channelsIn(*space, *arguments, {scaled(v[0], 1), scaled(v[1], 1), scaled(v[2], 1)});
-    if (auto reason = alphaOf(*arguments, origin, colour))
+    if (auto reason = alphaOf(*arguments, origin.get(), colour))
         return failed(std::move(*reason));
-    return {colour, {}};
+    return found(colour);
 }
 
 // One colour of a color-mix() with its percentage, if it has one.
@@ -560,7 +573,7 @@ Reading readColourMix(Scanner &scanner, int depth)
                            interpolation->hues);
     }
     mix.alpha *= alphaMultiplier;
-    return {mix, {}};
+    return found(mix);
 }
 
 std::optional<std::array<int, 4>> hexChannels(std::string_view digits)
@@ -614,11 +627,11 @@ Reading readFunction(Scanner &scanner, std::string_view name, int depth)
 Reading readKeyword(std::string_view name)
 {
     if (equalIgnoringAsciiCase(name, "transparent"))
-        return {srgbColour(0, 0, 0, 0), {}};
+        return found(srgbColour(0, 0, 0, 0));
     if (equalIgnoringAsciiCase(name, "currentcolor"))
         return failed(Reason::CurrentColor);
     if (const auto rgb = namedColour(name))
-        return {srgbColour(rgb->red, rgb->green, rgb->blue), {}};
+        return found(srgbColour(rgb->red, rgb->green, rgb->blue));
     return failed(Reason::UnknownName, std::string(name));
 }
 
@@ -628,7 +641,7 @@ Reading readColour(Scanner &scanner, int depth)
         const auto channels = hexChannels(scanner.word());
         if (!channels)
             return failed(Reason::HexDigits);
-        return {srgbColour((*channels)[0], (*channels)[1], (*channels)[2], (*channels)[3]), {}};
+        return found(srgbColour((*channels)[0], (*channels)[1], (*channels)[2], (*channels)[3]));
     }
     const std::string_view name = scanner.identifier();
     if (name.empty())

@@ -138,18 +138,6 @@ double CssFunction::numberOf(std::size_t channel, double coordinate) const
     return coordinate / reference * fullScale;
 }
 
-Triple CssFunction::clamped(Triple values) const
-{
-    for (std::size_t i = 0; i < values.size(); ++i)
-        values[i] = std::clamp(values[i], channels[i].lowest, channels[i].highest);
-    return values;
-}
-
-Triple CssFunction::coordinatesOf(const Triple &numbers) const
-{
-    return {coordinateOf(0, numbers[0]), coordinateOf(1, numbers[1]), coordinateOf(2, numbers[2])};
-}
-
 std::span<const CssFunction> cssFunctions()
 {
     return functions;

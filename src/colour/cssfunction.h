@@ -3,6 +3,7 @@
 #include "colour.h"
 #include "colourspace.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <span>
@@ -27,7 +28,8 @@ struct CssChannel
 };
 
 // One colour function of CSS other than color(), as both the reader and the writer take it: its
-// name, its channels, the colour they stand for and the numbers a colour is written with.
+// name, its channels, the colour they stand for and the numbers a colour is written with. The
+// small steps that every colour read takes are written here, where the reader inlines them.
 struct CssFunction
 {
     // Whether the legacy form with commas exists, and what it takes: numbers alike (all numbers
@@ -62,10 +64,19 @@ struct CssFunction
     double numberOf(std::size_t channel, double coordinate) const;
 
     // The channels, as read, as coordinates of colourSpace.
-    Spaces::Triple coordinatesOf(const Spaces::Triple &numbers) const;
+    Spaces::Triple coordinatesOf(const Spaces::Triple &numbers) const
+    {
+        return {coordinateOf(0, numbers[0]), coordinateOf(1, numbers[1]),
+                coordinateOf(2, numbers[2])};
+    }
 
     // The channels clamped as CSS clamps them when it reads them.
-    Spaces::Triple clamped(Spaces::Triple channels) const;
+    Spaces::Triple clamped(Spaces::Triple values) const
+    {
+        for (std::size_t i = 0; i < values.size(); ++i)
+            values[i] = std::clamp(values[i], channels[i].lowest, channels[i].highest);
+        return values;
+    }
 };
 
 // rgb(), hsl(), hwb(), lab(), lch(), oklab() and oklch().
