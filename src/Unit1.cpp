@@ -3,10 +3,10 @@
 
 #include "Unit2.h"
 #include "buildsettings.h"
+#include "colour/qtcolour.h"
 #include "controls/colourdescription.h"
 #include "controls/colourmenu.h"
 #include "core/fieldtext.h"
-#include "colour/qtcolour.h"
 #include "desktop/colourtransfer.h"
 #include "desktop/refusaltext.h"
 #include "picking/colourpicker.h"

@@ -1,7 +1,7 @@
 #include "scriptoutput.h"
 
-#include "core/byteordermark.h"
 #include "colour/colourtext.h"
+#include "core/byteordermark.h"
 #include "core/quoting.h"
 #include "desktop/language.h"
 #include "desktop/recentcolours.h"

@@ -1,7 +1,7 @@
 #include "swatch.h"
 
-#include "colourdescription.h"
 #include "colour/qtcolour.h"
+#include "colourdescription.h"
 
 #include <QHelpEvent>
 #include <QToolTip>
