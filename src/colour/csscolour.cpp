@@ -456,7 +456,9 @@ std::optional<MixPart> readMixPart(Scanner &scanner, int depth, Refusal &refusal
     }
     Reading reading = readColour(scanner, depth + 1);
     if (!reading.colour) {
-        refusal = std::move(reading.refusal);
+        // Where no colour starts at all, the mix itself is wrongly written.
+        const bool none = reading.refusal.reason == Reason::NotCss;
+        refusal = none ? Refusal{Reason::BadMix, {}} : std::move(reading.refusal);
         return std::nullopt;
     }
     part.colour = *reading.colour;

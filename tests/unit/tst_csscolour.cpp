@@ -308,6 +308,9 @@ void CssColourTest::refused_data()
         << QByteArray("color-mix(in srgb red, blue)") << why(Reason::BadMix);
     QTest::newRow("mix two percentages for a colour")
         << QByteArray("color-mix(in srgb, red 10% 20%, blue)") << why(Reason::BadMix);
+    QTest::newRow("mix of nothing") << QByteArray("color-mix()") << why(Reason::BadMix);
+    QTest::newRow("mix trailing comma")
+        << QByteArray("color-mix(in srgb, red, blue,)") << why(Reason::BadMix);
     QTest::newRow("mix unclosed") << QByteArray("color-mix(in srgb, red, blue")
                                   << why(Reason::BadMix);
     QTest::newRow("relative without channels")
