@@ -2,8 +2,8 @@
 // tintora --convert does line by line: nanoseconds per colour, the best of a few rounds over
 // colours spread evenly through the cube.
 //   bench_colourforms [COLOURS] [ROUNDS]
-#include "core/colourforms.h"
-#include "core/colourtext.h"
+#include "colour/colourforms.h"
+#include "colour/colourtext.h"
 
 #include <algorithm>
 #include <chrono>

@@ -106,6 +106,22 @@ printf '%-26s %10.3f s, ratio to the C filter (%.3f s): %s\n' "--convert - to co
     "$floor" "$(ratio "$code" "$floor")"
 printf '%-26s %10.3f s, %.2f million lines per second\n' "--convert - to oklch" "$oklch" \
     "$(awk -v t="$oklch" 'BEGIN { print 3.3 / t }')"
+# A million rgb() lines, and a million color-mix() lines in the spaces people mix in.
+awk 'BEGIN { srand(2); for (i = 0; i < 1000000; i++)
+    printf "rgb(%d %d %d)\n", int(rand() * 256), int(rand() * 256), int(rand() * 256) }' >"$results/rgb"
+awk 'BEGIN { srand(3); split("srgb oklab oklch lab lch hsl display-p3 xyz", spaces, " ")
+    for (i = 0; i < 1000000; i++)
+        printf "color-mix(in %s, #%06X %d%%, rgb(%d %d %d))\n", spaces[i % 8 + 1],
+            int(rand() * 16777216), int(rand() * 101), int(rand() * 256), int(rand() * 256),
+            int(rand() * 256) }' >"$results/mixes"
+converted() { # input form: the lines per second
+    start=$(date +%s.%N)
+    "$tintora" --convert - --format "$2" <"$results/$1" >/dev/null
+    awk -v s="$start" -v e="$(date +%s.%N)" -v what="$1 to $2" \
+        'BEGIN { printf "%-26s %10.2f million lines per second\n", "--convert - " what, 1 / (e - s) }'
+}
+converted rgb code
+converted mixes code
 if command -v valgrind >/dev/null; then
     instructions() {
         valgrind --tool=callgrind --callgrind-out-file=/dev/null "$tintora" "$@" 2>&1 >/dev/null |

@@ -93,10 +93,6 @@
         <translation>Print this colour in the --format form and exit, without a window; &apos;-&apos; converts each line of standard input.</translation>
     </message>
     <message>
-        <source>Форма цвета для --print, --pick --print, --convert и --recent: code (FF8000), hex, 0x, rgb, hsl, hwb, lab, lch, oklab, oklch или шаблон с {r} {g} {b}, {r:X} {r:x} {r:f}, {имя формы}, {{ и }}.</source>
-        <translation>The form of the colour for --print, --pick --print, --convert and --recent: code (FF8000), hex, 0x, rgb, hsl, hwb, lab, lch, oklab, oklch, or a template with {r} {g} {b}, {r:X} {r:x} {r:f}, {form name}, {{ and }}.</translation>
-    </message>
-    <message>
         <source>форма</source>
         <translation>form</translation>
     </message>
@@ -191,6 +187,10 @@ Where the desktop is detected wrongly, environment variables choose:
     <message>
         <source>цвет берётся с экрана, без окна</source>
         <translation>the colour comes from the screen, with no window</translation>
+    </message>
+    <message>
+        <source>Форма цвета для --print, --pick --print, --convert и --recent: %1 или шаблон с {r} {g} {b}, {r:X} {r:x} {r:f}, {имя формы}, {{ и }}.</source>
+        <translation>The form of the colour for --print, --pick --print, --convert and --recent: %1, or a template with {r} {g} {b}, {r:X} {r:x} {r:f}, {form name}, {{ and }}.</translation>
     </message>
 </context>
 <context>
@@ -497,10 +497,6 @@ Where the desktop is detected wrongly, environment variables choose:
         <translation>alpha is not an angle</translation>
     </message>
     <message>
-        <source>неизвестный формат «%1»: есть code, hex, 0x, rgb, hsl, hwb, lab, lch, oklab, oklch или шаблон с {r} {g} {b}</source>
-        <translation>unknown form &apos;%1&apos;: there are code, hex, 0x, rgb, hsl, hwb, lab, lch, oklab, oklch, or a template with {r} {g} {b}</translation>
-    </message>
-    <message>
         <source>в шаблоне «}» без «{»: саму скобку пишут как }}</source>
         <translation>a &apos;}&apos; without &apos;{&apos; in the template: write a brace itself as }}</translation>
     </message>
@@ -519,6 +515,38 @@ Where the desktop is detected wrongly, environment variables choose:
     <message>
         <source>в шаблоне неизвестное поле «{%1}»: для --contrast есть {ratio}, {ratio:full}, {lc}, {lc:full} и {level}</source>
         <translation>unknown field &apos;{%1}&apos; in the template: for --contrast there are {ratio}, {ratio:full}, {lc}, {lc:full} and {level}</translation>
+    </message>
+    <message>
+        <source>неверное выражение в %1()</source>
+        <translation>a wrong expression in %1()</translation>
+    </message>
+    <message>
+        <source>«%1» — единица длины: в число её переводит только страница</source>
+        <translation>&apos;%1&apos; is a unit of length: only a page turns it into a number</translation>
+    </message>
+    <message>
+        <source>%1() берёт значение со страницы: вне страницы его нет</source>
+        <translation>%1() takes its value from a page: outside a page there is none</translation>
+    </message>
+    <message>
+        <source>light-dark() выбирает цвет по теме страницы: вне страницы выбирать не из чего</source>
+        <translation>light-dark() chooses by the page&apos;s colour scheme: outside a page there is nothing to choose by</translation>
+    </message>
+    <message>
+        <source>color-mix() ждёт «in» с пространством и цвета через запятую</source>
+        <translation>color-mix() expects &apos;in&apos; with a colour space, and colours separated by commas</translation>
+    </message>
+    <message>
+        <source>color-mix(): доля цвета — процент от 0% до 100%</source>
+        <translation>color-mix(): a colour&apos;s share is a percentage from 0% to 100%</translation>
+    </message>
+    <message>
+        <source>цвета вложены друг в друга слишком глубоко</source>
+        <translation>colours are nested too deeply</translation>
+    </message>
+    <message>
+        <source>неизвестный формат «%1»: есть %2 или шаблон с {r} {g} {b}</source>
+        <translation>unknown form &apos;%1&apos;: there are %2, or a template with {r} {g} {b}</translation>
     </message>
     <message>
         <source>полупрозрачный фон: что под ним, неизвестно</source>

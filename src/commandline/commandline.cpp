@@ -1,7 +1,7 @@
 #include "commandline.h"
 
 #include "buildsettings.h"
-#include "core/colourtext.h"
+#include "colour/colourtext.h"
 #include "core/quoting.h"
 #include "desktop/language.h"
 #include "desktop/refusaltext.h"
@@ -153,9 +153,9 @@ Request read(int argc, char *argv[])
     const QCommandLineOption format(
         QStringLiteral("format"),
         QCoreApplication::translate(
-            "CommandLine", "Форма цвета для --print, --pick --print, --convert и --recent: code "
-                           "(FF8000), hex, 0x, rgb, hsl, hwb, lab, lch, oklab, oklch или шаблон с "
-                           "{r} {g} {b}, {r:X} {r:x} {r:f}, {имя формы}, {{ и }}."),
+            "CommandLine", "Форма цвета для --print, --pick --print, --convert и --recent: %1 или "
+                           "шаблон с {r} {g} {b}, {r:X} {r:x} {r:f}, {имя формы}, {{ и }}.")
+            .arg(QString::fromStdString(Colour::ColourForm::builtInNamesListed())),
         QCoreApplication::translate("CommandLine", "форма"));
     const QCommandLineOption pick(
         QStringLiteral("pick"),

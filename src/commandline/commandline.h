@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/colour.h"
-#include "core/colourforms.h"
-#include "core/contrast.h"
-#include "core/contrastform.h"
+#include "colour/colour.h"
+#include "colour/colourforms.h"
+#include "colour/contrast.h"
+#include "colour/contrastform.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
 #include "lineconverter.h"
 
 #include "core/byteordermark.h"
-#include "core/colourtext.h"
-#include "core/plaincolour.h"
+#include "colour/colourtext.h"
+#include "colour/plaincolour.h"
 
 #include <algorithm>
 #include <cstring>

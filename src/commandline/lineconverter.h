@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/colourforms.h"
-#include "core/refusal.h"
+#include "colour/colourforms.h"
+#include "colour/refusal.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
 #include "scriptoutput.h"
 
+#include "colour/colourtext.h"
+#include "colour/contrastpair.h"
 #include "core/byteordermark.h"
-#include "core/colourtext.h"
-#include "core/contrastpair.h"
 #include "core/quoting.h"
 #include "desktop/contrasttext.h"
 #include "desktop/language.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "commandline.h"
-#include "core/colour.h"
-#include "core/colourforms.h"
+#include "colour/colour.h"
+#include "colour/colourforms.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #include "colourdescription.h"
 
-#include "core/namedcolours.h"
+#include "colour/namedcolours.h"
 
 #include <QCoreApplication>
 

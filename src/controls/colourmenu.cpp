@@ -1,7 +1,7 @@
 #include "colourmenu.h"
 
+#include "colour/qtcolour.h"
 #include "colourdescription.h"
-#include "core/qtcolour.h"
 #include "desktop/colourtransfer.h"
 
 #include <QKeyEvent>
@@ -49,9 +49,10 @@ void ColourMenu::build()
     copyAs->setFont(m_window->font());
     m_menu->installEventFilter(this);
     copyAs->installEventFilter(this);
-    for (const BuiltIn form : {BuiltIn::ZeroX, BuiltIn::Rgb, BuiltIn::Hsl, BuiltIn::Hwb,
-                               BuiltIn::Lab, BuiltIn::Lch, BuiltIn::Oklab, BuiltIn::Oklch})
-        m_copyAsItems.emplace_back(ColourForm(form), addCopyItem(copyAs));
+    // Every other form, from 0x on: the code and #code are copied as they are above.
+    for (std::size_t form = std::size_t(BuiltIn::ZeroX); form < ColourForm::builtInNames().size();
+         ++form)
+        m_copyAsItems.emplace_back(ColourForm(BuiltIn(form)), addCopyItem(copyAs));
     m_menu->addSeparator();
     m_recentMenu = m_menu->addMenu(tr("Недавние цвета"));
     m_recentMenu->setFont(m_window->font());

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/colour.h"
-#include "core/colourforms.h"
+#include "colour/colour.h"
+#include "colour/colourforms.h"
 
 #include <QObject>
 

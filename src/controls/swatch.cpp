@@ -1,7 +1,7 @@
 #include "swatch.h"
 
+#include "colour/qtcolour.h"
 #include "colourdescription.h"
-#include "core/qtcolour.h"
 
 #include <QHelpEvent>
 #include <QToolTip>

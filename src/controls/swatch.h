@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/colour.h"
+#include "colour/colour.h"
 #include "skin/mouselabel.h"
 
 // The panel that shows the colour. Its tool tip, and the description assistive technology

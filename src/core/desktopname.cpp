@@ -1,6 +1,6 @@
 #include "desktopname.h"
 
-#include "asciicase.h"
+#include "colour/asciicase.h"
 
 namespace DesktopName {
 

@@ -1,6 +1,6 @@
 #include "quoting.h"
 
-#include "unicodetext.h"
+#include "colour/unicodetext.h"
 
 #include <array>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "recentlist.h"
 
 #include "byteordermark.h"
-#include "plaincolour.h"
+#include "colour/plaincolour.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "colour.h"
+#include "colour/colour.h"
 
 #include <cstddef>
 #include <string>

@@ -1,7 +1,7 @@
 #include "colourtransfer.h"
 
-#include "core/colourtext.h"
-#include "core/qtcolour.h"
+#include "colour/colourtext.h"
+#include "colour/qtcolour.h"
 
 #include <QClipboard>
 #include <QColor>

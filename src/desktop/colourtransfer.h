@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/colour.h"
-#include "core/csscolour.h"
+#include "colour/colour.h"
+#include "colour/csscolour.h"
 
 #include <optional>
 

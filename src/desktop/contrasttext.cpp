@@ -1,6 +1,6 @@
 #include "contrasttext.h"
 
-#include "core/contrastform.h"
+#include "colour/contrastform.h"
 #include "language.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/contrast.h"
+#include "colour/contrast.h"
 
 #include <QString>
 

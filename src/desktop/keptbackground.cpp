@@ -1,6 +1,6 @@
 #include "keptbackground.h"
 
-#include "core/colourtext.h"
+#include "colour/colourtext.h"
 #include "language.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/colour.h"
+#include "colour/colour.h"
 #include "recentcolours.h"
 
 #include <QString>

@@ -1,5 +1,6 @@
 #include "refusaltext.h"
 
+#include "colour/colourforms.h"
 #include "core/quoting.h"
 #include "language.h"
 
@@ -74,10 +75,24 @@ QString of(const Colour::Refusal &refusal)
         return tr("неверное значение в %1()").arg(detail);
     case Reason::AlphaAngle:
         return tr("альфа — не угол");
+    case Reason::BadCalc:
+        return tr("неверное выражение в %1()")
+            .arg(detail.isEmpty() ? QStringLiteral("calc") : detail);
+    case Reason::Length:
+        return tr("«%1» — единица длины: в число её переводит только страница").arg(detail);
+    case Reason::CustomProperty:
+        return tr("%1() берёт значение со страницы: вне страницы его нет").arg(detail);
+    case Reason::ColourScheme:
+        return tr("light-dark() выбирает цвет по теме страницы: вне страницы выбирать не из чего");
+    case Reason::BadMix:
+        return tr("color-mix() ждёт «in» с пространством и цвета через запятую");
+    case Reason::MixPercentage:
+        return tr("color-mix(): доля цвета — процент от 0% до 100%");
+    case Reason::TooDeep:
+        return tr("цвета вложены друг в друга слишком глубоко");
     case Reason::UnknownForm:
-        return tr("неизвестный формат «%1»: есть code, hex, 0x, rgb, hsl, hwb, lab, lch, oklab, "
-                  "oklch или шаблон с {r} {g} {b}")
-            .arg(detail);
+        return tr("неизвестный формат «%1»: есть %2 или шаблон с {r} {g} {b}")
+            .arg(detail, QString::fromStdString(Colour::ColourForm::builtInNamesListed()));
     case Reason::LoneClosingBrace:
         return tr("в шаблоне «}» без «{»: саму скобку пишут как }}");
     case Reason::UnclosedBrace:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/refusal.h"
+#include "colour/refusal.h"
 
 #include <QString>
 

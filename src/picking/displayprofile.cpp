@@ -1,6 +1,6 @@
 #include "displayprofile.h"
 
-#include "core/pickedcolour.h"
+#include "colour/pickedcolour.h"
 
 #include <lcms2.h>
 

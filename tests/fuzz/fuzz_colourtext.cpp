@@ -1,9 +1,9 @@
 // libFuzzer target: any bytes through the colour reader. A text it takes must come back, in
 // every form TINTORA writes, as the same colour; a text it refuses must say why, with a detail
 // that fits in one line. What the converter's fast path reads, the reader reads the same.
-#include "core/colourforms.h"
-#include "core/colourtext.h"
-#include "core/plaincolour.h"
+#include "colour/colourforms.h"
+#include "colour/colourtext.h"
+#include "colour/plaincolour.h"
 
 #include <cstdint>
 #include <cstdlib>

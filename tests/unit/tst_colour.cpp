@@ -1,4 +1,4 @@
-#include "core/colour.h"
+#include "colour/colour.h"
 
 #include <QTest>
 

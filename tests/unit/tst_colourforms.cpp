@@ -1,5 +1,5 @@
-#include "core/colourforms.h"
-#include "core/colourtext.h"
+#include "colour/colourforms.h"
+#include "colour/colourtext.h"
 
 #include <QFile>
 #include <QTest>

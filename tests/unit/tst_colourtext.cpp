@@ -1,4 +1,4 @@
-#include "core/colourtext.h"
+#include "colour/colourtext.h"
 
 #include <QTest>
 

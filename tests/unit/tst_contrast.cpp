@@ -1,7 +1,7 @@
-#include "core/colourtext.h"
-#include "core/contrast.h"
-#include "core/contrastform.h"
-#include "core/contrastpair.h"
+#include "colour/colourtext.h"
+#include "colour/contrast.h"
+#include "colour/contrastform.h"
+#include "colour/contrastpair.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "core/csscolour.h"
+#include "colour/csscolour.h"
 
 #include <QFile>
 #include <QTest>
@@ -39,6 +39,7 @@ private slots:
     void refused_data();
     void refused();
     void readsAsColorjsDoes();
+    void readsAsTheWebPlatformTestsDo();
     void neutralsStayNeutral_data();
     void neutralsStayNeutral();
 };
@@ -155,6 +156,41 @@ void CssColourTest::accepted_data()
 
     // Names.
     QTest::newRow("name") << QByteArray("RebeccaPurple") << QByteArray("663399");
+
+    // Math functions, in any colour: each with an answer that shows it worked.
+    QTest::newRow("calc") << QByteArray("rgb(calc(10 * 2 + 5) 0 0)") << QByteArray("190000");
+    QTest::newRow("calc brackets and order")
+        << QByteArray("rgb(calc((1 + 2) * 3 - 8 / 4) 0 0)") << QByteArray("070000");
+    QTest::newRow("calc of percentages")
+        << QByteArray("rgb(calc(50% - 10%) 0 0)") << QByteArray("660000");
+    QTest::newRow("min max clamp")
+        << QByteArray("rgb(min(5, 3, 9) max(1, 7) clamp(10, 300, 20))") << QByteArray("030714");
+    QTest::newRow("round strategies")
+        << QByteArray("rgb(round(up, 21, 10) round(down, 29, 10) round(34, 10))")
+        << QByteArray("1E141E");
+    QTest::newRow("round half and to-zero")
+        << QByteArray("rgb(round(15, 10) round(to-zero, -15, 10) round(2.5))")
+        << QByteArray("140003");
+    QTest::newRow("mod and rem take the sign apart")
+        << QByteArray("rgb(mod(-7, 10) rem(17, 10) abs(-9))") << QByteArray("030709");
+    QTest::newRow("sign, pow, sqrt")
+        << QByteArray("rgb(calc(sign(-3) + 2) pow(2, 4) sqrt(64))") << QByteArray("011008");
+    QTest::newRow("hypot, log, exp")
+        << QByteArray("rgb(hypot(3, 4) log(8, 2) round(exp(2)))") << QByteArray("050307");
+    QTest::newRow("trigonometry in radians and degrees")
+        << QByteArray("rgb(calc(sin(90deg) * 10) calc(cos(pi) * -10) calc(tan(45deg) * 10))")
+        << QByteArray("0A0A0A");
+    QTest::newRow("inverse trigonometry gives angles")
+        << QByteArray("hsl(calc(atan2(1, 1) + acos(1) + asin(0) + atan(0)) 100% 50%)")
+        << QByteArray("FFBF00");
+    QTest::newRow("e and infinity clamp")
+        << QByteArray("rgb(calc(e * 10) calc(infinity) calc(-infinity))") << QByteArray("1BFF00");
+    QTest::newRow("NaN is 0") << QByteArray("rgb(calc(NaN) 0 0)") << QByteArray("000000");
+    QTest::newRow("angle units in calc")
+        << QByteArray("hsl(calc(0.25turn + 100grad - 1rad * 0) 100% 50%)") << QByteArray("00FFFF");
+    // The legacy names take the relative form as the others do.
+    QTest::newRow("rgba from") << QByteArray("rgba(from red r g b)") << QByteArray("FF0000");
+    QTest::newRow("hsla from") << QByteArray("hsla(from red h s l)") << QByteArray("FF0000");
 }
 
 void CssColourTest::accepted()
@@ -190,7 +226,7 @@ void CssColourTest::refused_data()
     QTest::newRow("currentcolor") << QByteArray("currentColor") << why(Reason::CurrentColor);
     QTest::newRow("unknown name") << QByteArray("coral2") << why(Reason::UnknownName, "coral2");
     QTest::newRow("unknown function")
-        << QByteArray("color-mix(in srgb, red, blue)") << why(Reason::UnknownFunction, "color-mix");
+        << QByteArray("device-cmyk(0 0 0 1)") << why(Reason::UnknownFunction, "device-cmyk");
     QTest::newRow("unknown colour space")
         << QByteArray("color(cmyk 1 0 0)") << why(Reason::UnknownSpace, "cmyk");
     QTest::newRow("color() without a space") << QByteArray("color(1 0 0)") << why(Reason::NoSpace);
@@ -223,7 +259,7 @@ void CssColourTest::refused_data()
         << QByteArray("lch(50 10 50%)") << why(Reason::BadValue, "lch");
     QTest::newRow("angle for a channel")
         << QByteArray("rgb(1deg 2 3)") << why(Reason::BadValue, "rgb");
-    QTest::newRow("unknown unit") << QByteArray("rgb(1px 2 3)") << why(Reason::UnknownUnit, "px");
+    QTest::newRow("unknown unit") << QByteArray("rgb(1zz 2 3)") << why(Reason::UnknownUnit, "zz");
     QTest::newRow("e without digits is a unit")
         << QByteArray("rgb(1e 2 3)") << why(Reason::UnknownUnit, "e");
     QTest::newRow("word for a number")
@@ -235,6 +271,63 @@ void CssColourTest::refused_data()
     QTest::newRow("five hex digits") << QByteArray("#ff800") << why(Reason::HexDigits);
     QTest::newRow("not hex") << QByteArray("#ff800g") << why(Reason::HexDigits);
     QTest::newRow("number alone") << QByteArray("12") << why(Reason::NotCss);
+
+    // What only a page resolves.
+    QTest::newRow("custom property") << QByteArray("rgb(from var(--brand) r g calc(b + 20))")
+                                     << why(Reason::CustomProperty, "var");
+    QTest::newRow("custom property for a number")
+        << QByteArray("rgb(calc(var(--r)) 0 0)") << why(Reason::CustomProperty, "var");
+    QTest::newRow("length") << QByteArray("rgb(calc(1px) 0 0)") << why(Reason::Length, "px");
+    QTest::newRow("font-relative length in a mix's percentage")
+        << QByteArray("color-mix(in srgb, red calc(50% + (sign(100em - 1px) * 10%)), blue)")
+        << why(Reason::Length, "em");
+    QTest::newRow("currentcolor as an origin")
+        << QByteArray("rgb(from currentColor r g b)") << why(Reason::CurrentColor);
+    QTest::newRow("currentcolor in a mix")
+        << QByteArray("color-mix(in srgb, currentcolor, red)") << why(Reason::CurrentColor);
+    QTest::newRow("light-dark") << QByteArray("light-dark(red, blue)") << why(Reason::ColourScheme);
+
+    // color-mix() and the relative form, wrongly written.
+    QTest::newRow("mix translucent by its percentages")
+        << QByteArray("color-mix(in srgb, red 30%, blue 40%)") << why(Reason::Translucent);
+    QTest::newRow("mix of transparent")
+        << QByteArray("color-mix(in srgb, transparent, red)") << why(Reason::Translucent);
+    QTest::newRow("mix percentage above 100%")
+        << QByteArray("color-mix(in srgb, red 101%, blue)") << why(Reason::MixPercentage);
+    QTest::newRow("mix percentage below 0")
+        << QByteArray("color-mix(in srgb, red -1%, blue)") << why(Reason::MixPercentage);
+    QTest::newRow("mix weight as a number")
+        << QByteArray("color-mix(in srgb, red 10, blue)") << why(Reason::BadMix);
+    QTest::newRow("mix hue way in a rectangular space")
+        << QByteArray("color-mix(in srgb longer hue, red, blue)") << why(Reason::BadMix);
+    QTest::newRow("mix hue way no longer in use")
+        << QByteArray("color-mix(in hsl specified hue, red, blue)") << why(Reason::BadMix);
+    QTest::newRow("mix unknown space")
+        << QByteArray("color-mix(in cmyk, red, blue)") << why(Reason::UnknownSpace, "cmyk");
+    QTest::newRow("mix without comma after space")
+        << QByteArray("color-mix(in srgb red, blue)") << why(Reason::BadMix);
+    QTest::newRow("mix two percentages for a colour")
+        << QByteArray("color-mix(in srgb, red 10% 20%, blue)") << why(Reason::BadMix);
+    QTest::newRow("mix of nothing") << QByteArray("color-mix()") << why(Reason::BadMix);
+    QTest::newRow("mix trailing comma")
+        << QByteArray("color-mix(in srgb, red, blue,)") << why(Reason::BadMix);
+    QTest::newRow("mix unclosed") << QByteArray("color-mix(in srgb, red, blue")
+                                  << why(Reason::BadMix);
+    QTest::newRow("relative without channels")
+        << QByteArray("rgb(from red)") << why(Reason::ThreeValues, "rgb");
+    QTest::newRow("relative with commas")
+        << QByteArray("rgb(from red r, g, b)") << why(Reason::CommasNotTaken, "rgb");
+    QTest::newRow("calc of a number and a percentage")
+        << QByteArray("rgb(calc(10 + 10%) 0 0)") << why(Reason::BadCalc, "calc");
+    QTest::newRow("calc sign without spaces")
+        << QByteArray("rgb(min(10 +10) 0 0)") << why(Reason::BadCalc, "min");
+    QTest::newRow("math function unknown")
+        << QByteArray("rgb(foo(1) 0 0)") << why(Reason::UnknownFunction, "foo");
+    QTest::newRow("math function wrongly fed")
+        << QByteArray("rgb(pow(1%, 2) 0 0)") << why(Reason::BadCalc, "pow");
+    QTest::newRow("nested too deep") << QByteArray(QByteArray("rgb(from ").repeated(20) + "red" +
+                                                   QByteArray(" r g b)").repeated(20))
+                                     << why(Reason::TooDeep);
 }
 
 void CssColourTest::refused()
@@ -300,6 +393,43 @@ void CssColourTest::readsAsColorjsDoes()
         ++lines;
     }
     QVERIFY(lines > 2000);
+}
+
+// Every line of the Web Platform Tests' fixture: CSS Color 5's text, then what the tests compute
+// for it as CSS (read with the colours above) or "invalid". A translucent answer is refused; an
+// opaque one is the same code within one step in a channel, the tests' own tolerance.
+void CssColourTest::readsAsTheWebPlatformTestsDo()
+{
+    QFile fixture(QStringLiteral(FIXTURES_DIR "/wpt-css-color-5.tsv"));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    int lines = 0;
+    while (!fixture.atEnd()) {
+        const QByteArray line = fixture.readLine().trimmed();
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const QList<QByteArray> fields = line.split('\t');
+        QCOMPARE(fields.size(), 2);
+        const auto reading = readWhole(fields[0]);
+        if (fields[1] == "invalid") {
+            // Refused as no colour at all, not as a colour that is translucent.
+            if (reading.colour || reading.refusal.reason == Colour::Refusal::Reason::Translucent)
+                QFAIL((fields[0] + " is not refused as invalid").constData());
+        } else if (const auto expected = readWhole(fields[1]); !expected.colour) {
+            QCOMPARE(expected.refusal.reason, Colour::Refusal::Reason::Translucent);
+            if (reading.colour || reading.refusal.reason != expected.refusal.reason)
+                QFAIL((fields[0] + " is not refused as translucent").constData());
+        } else {
+            QVERIFY2(reading.colour, (fields[0] + " is refused").constData());
+            const auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
+            const Colour::Rgb got = *reading.colour;
+            const Colour::Rgb want = *expected.colour;
+            if (!near(got.red, want.red) || !near(got.green, want.green) ||
+                !near(got.blue, want.blue))
+                QFAIL((fields[0] + " reads as " + hexOf(got) + ", not " + hexOf(want)).constData());
+        }
+        ++lines;
+    }
+    QVERIFY(lines > 900);
 }
 
 QTEST_APPLESS_MAIN(CssColourTest)

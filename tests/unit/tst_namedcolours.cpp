@@ -1,5 +1,5 @@
-#include "core/colourdifference.h"
-#include "core/namedcolours.h"
+#include "colour/colourdifference.h"
+#include "colour/namedcolours.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "core/pickedcolour.h"
+#include "colour/pickedcolour.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "core/colourtext.h"
-#include "core/plaincolour.h"
+#include "colour/colourtext.h"
+#include "colour/plaincolour.h"
 
 #include <QTest>
 

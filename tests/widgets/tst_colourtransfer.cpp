@@ -1,8 +1,8 @@
 #include "Unit1.h"
 #include "Unit2.h"
-#include "core/colour.h"
-#include "core/colourforms.h"
-#include "core/colourtext.h"
+#include "colour/colour.h"
+#include "colour/colourforms.h"
+#include "colour/colourtext.h"
 #include "desktop/recentcolours.h"
 #include "desktop/refusaltext.h"
 #include "testhelpers.h"
@@ -148,8 +148,18 @@ void ColourTransferTest::refusalSentences_data()
     const QList<std::pair<const char *, const char *>> cases = {
         {"rgb(1 2 3 / 0.5)", "полупрозрачный цвет: у TINTORA нет прозрачности"},
         {"coral2", "неизвестное имя цвета «coral2»"},
-        {"color-mix(in srgb, red, blue)", "неизвестная функция «color-mix()»"},
-        {"rgb(1px 2 3)", "неизвестная единица «px»"},
+        {"device-cmyk(0 0 0 1)", "неизвестная функция «device-cmyk()»"},
+        {"rgb(1zz 2 3)", "неизвестная единица «zz»"},
+        {"rgb(1px 2 3)", "«px» — единица длины: в число её переводит только страница"},
+        {"rgb(from var(--brand) r g b)", "var() берёт значение со страницы: вне страницы его нет"},
+        {"light-dark(red, blue)",
+         "light-dark() выбирает цвет по теме страницы: вне страницы выбирать не из чего"},
+        {"color-mix(in srgb, red 30%, blue 40%)",
+         "полупрозрачный цвет: у TINTORA нет прозрачности"},
+        {"color-mix(in srgb, red 101%, blue)", "color-mix(): доля цвета — процент от 0% до 100%"},
+        {"color-mix(in srgb red, blue)",
+         "color-mix() ждёт «in» с пространством и цвета через запятую"},
+        {"rgb(calc(1 + 1%) 0 0)", "неверное выражение в calc()"},
         {"rgb(red 2 3)", "«red» — не число"},
         {"HWB(30, 0%, 0%)", "hwb(): значения разделяются пробелами, не запятыми"},
         {"lab(1 2 3 4)", "lab() ждёт три значения"},

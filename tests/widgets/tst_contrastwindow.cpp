@@ -1,7 +1,7 @@
 #include "Unit1.h"
 #include "Unit3.h"
-#include "core/colourtext.h"
-#include "core/qtcolour.h"
+#include "colour/colourtext.h"
+#include "colour/qtcolour.h"
 #include "desktop/recentcolours.h"
 
 #include <QAbstractItemView>

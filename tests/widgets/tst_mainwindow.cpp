@@ -1,7 +1,7 @@
 #include "Unit1.h"
+#include "colour/colour.h"
 #include "controls/spinedit.h"
 #include "controls/trackbar.h"
-#include "core/colour.h"
 #include "shell/startup.h"
 
 #include <QApplication>

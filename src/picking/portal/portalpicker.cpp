@@ -1,6 +1,6 @@
 #include "portalpicker.h"
 
-#include "core/pickedcolour.h"
+#include "colour/pickedcolour.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>

@@ -1,6 +1,6 @@
 #include "windowspicker.h"
 
-#include "core/pickedcolour.h"
+#include "colour/pickedcolour.h"
 #include "picking/loupe.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/pickedcolour.h"
+#include "colour/pickedcolour.h"
 
 #include <QImage>
 #include <QRect>

@@ -166,6 +166,16 @@ STATUS=0
 printf 'coral\r\nno colour\n#00F' | "$APP" --convert - --format hex >"$OUT" 2>"$ERR" || STATUS=$?
 expect_eq "$STATUS:$(cat "$OUT" | tr '\n' '|')" "2:#FF7F50||#0000FF|" "--convert - of three lines"
 expect_eq "$(wc -l <"$ERR")" "1" "lines on standard error for the line that is no colour"
+# Today's CSS: color-mix() and relative colours give what the Web Platform Tests compute; what
+# only a page resolves, and a translucent mix, are refused with a reason each.
+STATUS=0
+printf '%s\n' 'color-mix(in hsl, hsl(120deg 10% 20%), hsl(30deg 30% 40%))' \
+    'hsl(from rebeccapurple h s calc(50% * l / 100))' 'color-mix(in srgb, red, green, blue)' \
+    'rgb(from var(--brand) r g calc(b + 20))' 'color-mix(in srgb, red 30%, blue 40%)' |
+    LANGUAGE=en "$APP" --convert - >"$OUT" 2>"$ERR" || STATUS=$?
+expect_eq "$STATUS:$(tr '\n' '|' <"$OUT")" "2:545C3D|331A4D|552B55|||" "--convert - of CSS Color 5"
+grep -q "line 4: .*var() takes its value from a page" "$ERR" || fail "var() refused: $(cat "$ERR")"
+grep -q "line 5: .*translucent" "$ERR" || fail "a translucent mix refused: $(cat "$ERR")"
 
 # Input or a list that cannot be read is a failure, not an empty answer: one line, status 1.
 for input in "</tmp" "<&-"; do

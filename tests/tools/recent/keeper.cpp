@@ -6,8 +6,8 @@
 // it again at once every second, as programs closing one after another would.
 // recent-keeper FOLDER --at-end CODE keeps CODE as a program does as it ends.
 // recent-keeper --list FOLDER writes the codes kept, or what keeps them from being read (status 1).
-#include "core/colour.h"
-#include "core/colourtext.h"
+#include "colour/colour.h"
+#include "colour/colourtext.h"
 #include "desktop/recentcolours.h"
 
 #include <QCoreApplication>

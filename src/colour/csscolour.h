@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colour.h"
+#include "cssscanner.h"
 #include "refusal.h"
 
 #include <optional>
@@ -38,8 +39,5 @@ ColourReading readCssColour(std::string_view &text);
 // The hex digits of a colour, as after '#': three or four each doubled, six or eight in pairs;
 // the last of four or the last pair of eight is the alpha.
 ColourReading readHexColour(std::string_view digits);
-
-// White space as CSS counts it: space, tab, line feed, carriage return and form feed.
-bool isCssWhitespace(char c);
 
 } // namespace Colour

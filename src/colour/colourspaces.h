@@ -27,6 +27,20 @@ Triple a98RgbToXyz(const Triple &rgb);
 Triple proPhotoRgbToXyzD50(const Triple &rgb);
 Triple rec2020ToXyz(const Triple &rgb);
 
+// Display P3's primaries in linear light, without its curve.
+Triple linearDisplayP3ToXyz(const Triple &rgb);
+Triple xyzToLinearDisplayP3(const Triple &xyz);
+
+// The ways back: XYZ to the gamma-encoded values of each.
+Triple xyzToDisplayP3(const Triple &xyz);
+Triple xyzToA98Rgb(const Triple &xyz);
+Triple xyzD50ToProPhotoRgb(const Triple &xyz);
+Triple xyzToRec2020(const Triple &xyz);
+
+// The sRGB curve on all three channels.
+Triple srgbToLinear(const Triple &encoded);
+Triple linearToSrgb(const Triple &linear);
+
 // Bradford chromatic adaptation between the D50 and D65 white points.
 Triple d50ToD65(const Triple &xyz);
 Triple d65ToD50(const Triple &xyz);
@@ -49,10 +63,7 @@ Triple srgbToHsl(const Triple &rgb);
 Triple hwbToSrgb(double hue, double whiteness, double blackness);
 Triple srgbToHwb(const Triple &rgb);
 
-// Linear-light sRGB of the CSS forms, from their components as CSS reads them: Lab and LCH
-// (L 0-100, hue in degrees), OKLab and OKLCh (L 0-1).
-Triple labToLinearSrgb(const Triple &lab);
-Triple lchToLinearSrgb(const Triple &lch);
+// Linear-light sRGB of OKLab and OKLCh (L 0-1, hue in degrees), as gamut mapping takes them.
 Triple oklabToLinearSrgb(const Triple &oklab);
 Triple oklchToLinearSrgb(const Triple &oklch);
 

@@ -95,6 +95,31 @@ constexpr Matrix oklabToLmsMatrix = {{
     {1.0, -0.0894841775298119, -1.2914855480194092},
 }};
 
+// The inverse of a matrix, for the ways back into the predefined RGB spaces.
+Matrix inverted(const Matrix &m)
+{
+    const double determinant = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
+                               m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+                               m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+    Matrix result;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const auto at = [&](int r, int c) { return m[(r + 3) % 3][(c + 3) % 3]; };
+            // The cofactor of (column, row), by cyclic indices, which carry its sign.
+            result[row][column] = (at(column + 1, row + 1) * at(column + 2, row + 2) -
+                                   at(column + 1, row + 2) * at(column + 2, row + 1)) /
+                                  determinant;
+        }
+    }
+    return result;
+}
+
+template <typename Curve> Triple fromXyzThrough(const Matrix &toXyz, const Triple &xyz, Curve curve)
+{
+    static const Matrix fromXyz = inverted(toXyz);
+    return eachChannel(multiply(fromXyz, xyz), [&](double v) { return oddExtension(v, curve); });
+}
+
 constexpr double degreesPerRadian = 180.0 / std::numbers::pi;
 
 // CIE's exact forms of the Lab constants: (6/29)^3 and (29/3)^3.
@@ -166,7 +191,7 @@ Triple xyzToLinearSrgb(const Triple &xyz)
 
 Triple displayP3ToXyz(const Triple &rgb)
 {
-    return multiply(linearP3ToXyzMatrix, eachChannel(rgb, srgbToLinear));
+    return multiply(linearP3ToXyzMatrix, srgbToLinear(rgb));
 }
 
 Triple a98RgbToXyz(const Triple &rgb)
@@ -194,6 +219,50 @@ Triple rec2020ToXyz(const Triple &rgb)
         return oddExtension(v, [](double x) { return std::pow(x, 2.4); });
     };
     return multiply(linearRec2020ToXyzMatrix, eachChannel(rgb, linear));
+}
+
+Triple linearToSrgb(const Triple &linear)
+{
+    return eachChannel(linear, [](double v) { return linearToSrgb(v); });
+}
+
+Triple srgbToLinear(const Triple &encoded)
+{
+    return eachChannel(encoded, [](double v) { return srgbToLinear(v); });
+}
+
+Triple linearDisplayP3ToXyz(const Triple &rgb)
+{
+    return multiply(linearP3ToXyzMatrix, rgb);
+}
+
+Triple xyzToLinearDisplayP3(const Triple &xyz)
+{
+    static const Matrix fromXyz = inverted(linearP3ToXyzMatrix);
+    return multiply(fromXyz, xyz);
+}
+
+Triple xyzToDisplayP3(const Triple &xyz)
+{
+    return linearToSrgb(xyzToLinearDisplayP3(xyz));
+}
+
+Triple xyzToA98Rgb(const Triple &xyz)
+{
+    return fromXyzThrough(linearA98ToXyzMatrix, xyz,
+                          [](double x) { return std::pow(x, 256.0 / 563); });
+}
+
+Triple xyzD50ToProPhotoRgb(const Triple &xyz)
+{
+    return fromXyzThrough(linearProPhotoToXyzMatrix, xyz,
+                          [](double x) { return x < 1.0 / 512 ? x * 16 : std::pow(x, 1 / 1.8); });
+}
+
+Triple xyzToRec2020(const Triple &xyz)
+{
+    return fromXyzThrough(linearRec2020ToXyzMatrix, xyz,
+                          [](double x) { return std::pow(x, 1 / 2.4); });
 }
 
 Triple d50ToD65(const Triple &xyz)
@@ -306,16 +375,6 @@ Triple srgbToHwb(const Triple &rgb)
     return {hue, std::min({rgb[0], rgb[1], rgb[2]}), 1 - std::max({rgb[0], rgb[1], rgb[2]})};
 }
 
-Triple labToLinearSrgb(const Triple &lab)
-{
-    return xyzToLinearSrgb(d50ToD65(labToXyzD50(lab)));
-}
-
-Triple lchToLinearSrgb(const Triple &lch)
-{
-    return labToLinearSrgb(fromPolar(lch));
-}
-
 Triple oklabToLinearSrgb(const Triple &oklab)
 {
     return xyzToLinearSrgb(oklabToXyz(oklab));
@@ -398,7 +457,7 @@ namespace {
 
 Rgb screenColourOfMapped(const Triple &mapped)
 {
-    const Triple encoded = eachChannel(mapped, linearToSrgb);
+    const Triple encoded = linearToSrgb(mapped);
     return {toByte(encoded[0]), toByte(encoded[1]), toByte(encoded[2])};
 }
 
@@ -419,7 +478,7 @@ Rgb screenColourOfSrgb(const Triple &encoded)
     const auto inRange = [](double v) { return v >= 0 && v <= 1; };
     if (std::ranges::all_of(encoded, inRange))
         return {toByte(encoded[0]), toByte(encoded[1]), toByte(encoded[2])};
-    return screenColour(eachChannel(encoded, srgbToLinear));
+    return screenColour(srgbToLinear(encoded));
 }
 
 } // namespace Colour::Spaces

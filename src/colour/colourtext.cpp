@@ -1,7 +1,7 @@
 #include "colourtext.h"
 
 #include "asciicase.h"
-#include "core/unicodetext.h"
+#include "colour/unicodetext.h"
 
 #include <algorithm>
 

@@ -39,6 +39,14 @@ struct Refusal
         ThreeValues,
         BadValue,
         AlphaAngle,
+        BadCalc,
+        // What only a page can resolve: a length, a custom property, its colour scheme.
+        Length,
+        CustomProperty,
+        ColourScheme,
+        BadMix,
+        MixPercentage,
+        TooDeep,
         // A form to write colours in.
         UnknownForm,
         LoneClosingBrace,

@@ -26,6 +26,9 @@ public:
     // The built-in forms' names, in the order of BuiltIn.
     static std::span<const std::string_view> builtInNames();
 
+    // The same names as a person reads them in a list: "code, hex, 0x, rgb, …".
+    static std::string builtInNamesListed();
+
     // A built-in form by name, letters in any case; or a template when the text has a brace:
     // {r} {g} {b} as 0-255, {r:X} {r:x} as two hex digits, {r:f} as 0-1 with three decimals,
     // {NAME} for a built-in form, {{ and }} for braces, anything else as it is.

@@ -94,22 +94,21 @@ bool srgbReadsBack(const Triple &encoded, Rgb rgb)
     const bool inRange = std::ranges::all_of(encoded, [](double v) { return v >= 0 && v <= 1; });
     if (inRange)
         return encodedReadsBack(encoded, rgb);
-    Triple linear;
-    std::ranges::transform(encoded, linear.begin(), Spaces::srgbToLinear);
-    return linearReadsBack(linear, rgb);
+    return linearReadsBack(Spaces::srgbToLinear(encoded), rgb);
 }
 
 // Whether the numbers of a function, as written, read back as the colour.
 bool readsBack(const CssFunction &function, const Triple &written, Rgb rgb)
 {
-    const Triple inSpace = function.toSpace(function.clamped(written));
-    switch (function.space) {
-    case CssFunction::Space::EncodedSrgb:
-        return srgbReadsBack(inSpace, rgb);
-    case CssFunction::Space::LinearSrgb:
-        return linearReadsBack(inSpace, rgb);
-    case CssFunction::Space::Oklab:
-        return oklabReadsBack(inSpace, rgb);
+    const Triple coordinates = function.coordinatesOf(function.clamped(written));
+    const ScreenSide side = screenSide(coordinates, *function.colourSpace);
+    switch (side.kind) {
+    case ScreenSide::Kind::EncodedSrgb:
+        return srgbReadsBack(side.coordinates, rgb);
+    case ScreenSide::Kind::LinearSrgb:
+        return linearReadsBack(side.coordinates, rgb);
+    case ScreenSide::Kind::Oklab:
+        return oklabReadsBack(side.coordinates, rgb);
     }
     return false;
 }
@@ -269,6 +268,17 @@ void appendCode(Rgb rgb, std::string &out)
 std::span<const std::string_view> ColourForm::builtInNames()
 {
     return names;
+}
+
+std::string ColourForm::builtInNamesListed()
+{
+    std::string listed;
+    for (const std::string_view name : names) {
+        if (!listed.empty())
+            listed += ", ";
+        listed += name;
+    }
+    return listed;
 }
 
 ColourForm::ColourForm(BuiltIn form, Separator separator)
