@@ -5,6 +5,7 @@
 #include "commandline/standardoutput.h"
 #include "desktop/clipboardkeeper.h"
 #include "desktop/language.h"
+#include "desktop/picksamplesize.h"
 #include "picking/colourpicker.h"
 #include "shell/quitsignals.h"
 #include "shell/startup.h"
@@ -46,8 +47,18 @@ int main(int argc, char *argv[])
     Language::install();
     Startup::setUp(app);
     ColourPicker::setDisplayProfilesApplied(!options.rawPixels);
-    if (options.pick && options.print)
-        return ScriptOutput::pickAndPrint(options.format);
+    const int sampleSize = options.sampleSize.value_or(PickSampleSize::saved());
+    ColourPicker::setSampleSize(sampleSize);
+    // The size a person chose while picking is the next run's.
+    const auto keepSampleSize = [sampleSize] {
+        if (ColourPicker::sampleSize() != sampleSize)
+            PickSampleSize::save(ColourPicker::sampleSize());
+    };
+    if (options.pick && options.print) {
+        const int status = ScriptOutput::pickAndPrint(options.format);
+        keepSampleSize();
+        return status;
+    }
     QuitSignals quitSignals;
 
     // A new line edit is laid out once in the application's font before it takes its window's,
@@ -69,6 +80,7 @@ int main(int argc, char *argv[])
         form1.PickColour();
 
     const int exitStatus = app.exec();
+    keepSampleSize();
     ClipboardKeeper::keepCopiedText();
     if (quitSignals.received())
         quitSignals.endBySignal();

@@ -137,6 +137,14 @@ Where the desktop is detected wrongly, environment variables choose:
         <source>%1 — не цвет: %2.</source>
         <translation>%1 is not a colour: %2.</translation>
     </message>
+    <message>
+        <source>Брать с экрана средний цвет квадрата N × N пикселей (1, 3, 5, 7, 9, 11, 15, 21 или 31); во время выбора его меняют + и - или Shift с колесом.</source>
+        <translation>Pick from the screen the average colour of a square of N × N pixels (1, 3, 5, 7, 9, 11, 15, 21 or 31); while picking, + and - or Shift with the wheel change it.</translation>
+    </message>
+    <message>
+        <source>Размер квадрата %1 не подходит: нужен один из 1, 3, 5, 7, 9, 11, 15, 21, 31.</source>
+        <translation>The square size %1 does not fit: it must be one of 1, 3, 5, 7, 9, 11, 15, 21, 31.</translation>
+    </message>
 </context>
 <context>
     <name>DisplayConnection</name>
@@ -150,6 +158,13 @@ Where the desktop is detected wrongly, environment variables choose:
     <message>
         <source>Лупа</source>
         <translation>Loupe</translation>
+    </message>
+</context>
+<context>
+    <name>LoupeFollower</name>
+    <message>
+        <source>профиль</source>
+        <translation>profile</translation>
     </message>
 </context>
 <context>
@@ -352,10 +367,6 @@ Where the desktop is detected wrongly, environment variables choose:
     <message>
         <source>Взять цвет с экрана сейчас нельзя: мышь или клавиатуру держит другая программа.</source>
         <translation>Cannot pick from the screen now: another program holds the mouse or keyboard.</translation>
-    </message>
-    <message>
-        <source>профиль</source>
-        <translation>profile</translation>
     </message>
 </context>
 <context>

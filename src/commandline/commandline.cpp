@@ -3,6 +3,7 @@
 #include "buildsettings.h"
 #include "core/colourtext.h"
 #include "core/quoting.h"
+#include "core/samplearea.h"
 #include "desktop/language.h"
 #include "desktop/refusaltext.h"
 
@@ -98,13 +99,21 @@ Request read(int argc, char *argv[])
         QCoreApplication::translate(
             "CommandLine", "Брать с экрана (--pick, Ctrl+P) значение пикселя как есть, не переводя "
                            "его из цветового профиля монитора в sRGB."));
+    const QCommandLineOption average(
+        QStringLiteral("average"),
+        QCoreApplication::translate(
+            "CommandLine",
+            "Брать с экрана средний цвет квадрата N × N пикселей (1, 3, 5, 7, 9, 11, "
+            "15, 21 или 31); во время выбора его меняют + и - или Shift с колесом."),
+        QStringLiteral("N"));
     const QCommandLineOption recent(
         QStringLiteral("recent"),
         QCoreApplication::translate(
             "CommandLine",
             "Вывести недавние цвета, сначала самый новый, по одному коду в строке, и "
             "выйти."));
-    parser.addOptions({help, version, colour, print, pick, rawPixel, recent, convert, format});
+    parser.addOptions(
+        {help, version, colour, print, pick, rawPixel, average, recent, convert, format});
 
     if (!parser.parse(QCoreApplication::arguments())) {
         // The parser's own message would repeat unknown options as they were given.
@@ -149,6 +158,17 @@ Request read(int argc, char *argv[])
     options.print = parser.isSet(print);
     options.pick = parser.isSet(pick);
     options.rawPixels = parser.isSet(rawPixel);
+    if (parser.isSet(average)) {
+        const QString text = parser.value(average);
+        bool isNumber = false;
+        const int size = text.toInt(&isNumber);
+        if (!isNumber || !Colour::isSampleSize(size))
+            return mistake(QCoreApplication::translate(
+                               "CommandLine", "Размер квадрата %1 не подходит: нужен один из 1, "
+                                              "3, 5, 7, 9, 11, 15, 21, 31.")
+                               .arg(quoted(text)));
+        options.sampleSize = size;
+    }
     // A colour to start with, where no window starts, would be dropped without a word.
     if (options.pick && options.print && parser.isSet(colour))
         return mistake(QCoreApplication::translate(

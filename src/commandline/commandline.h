@@ -15,6 +15,7 @@ struct Options
     bool print = false;                // --print: write the code to standard output at the end
     bool pick = false;                 // --pick: take the colour from the screen first
     bool rawPixels = false;            // --raw-pixel: picks ignore the monitors' colour profiles
+    std::optional<int> sampleSize;     // --average: the side of the square a pick starts with
     // --format: how --print writes the colour
     Colour::ColourForm format{Colour::ColourForm::BuiltIn::Code};
 };
