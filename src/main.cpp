@@ -29,11 +29,15 @@ int main(int argc, char *argv[])
     case CommandLine::Action::WriteText:
         return StandardOutput::write(request.text) ? 0 : 1;
     case CommandLine::Action::PrintRecent:
-        return ScriptOutput::printRecent(options.format);
+        return options.palette
+                   ? ScriptOutput::printRecentPalette(*options.palette, options.paletteName)
+                   : ScriptOutput::printRecent(options.format);
     case CommandLine::Action::Convert:
         return ScriptOutput::convert(request.text, options.format);
     case CommandLine::Action::ConvertLines:
-        return ScriptOutput::convertLines(options.format);
+        return options.palette
+                   ? ScriptOutput::convertLinesToPalette(*options.palette, options.paletteName)
+                   : ScriptOutput::convertLines(options.format);
     case CommandLine::Action::StartWindow:
         break;
     }

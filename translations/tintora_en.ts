@@ -145,6 +145,38 @@ Where the desktop is detected wrongly, environment variables choose:
         <source>Размер квадрата %1 не подходит: нужен один из 1, 3, 5, 7, 9, 11, 15, 21, 31.</source>
         <translation>The square size %1 does not fit: it must be one of 1, 3, 5, 7, 9, 11, 15, 21, 31.</translation>
     </message>
+    <message>
+        <source>Вывести цвета --recent или --convert - палитрой: gpl (GIMP, Inkscape, Krita), ase (Adobe), css, scss, tailwind или json.</source>
+        <translation>Write the colours of --recent or --convert - as a palette: gpl (GIMP, Inkscape, Krita), ase (Adobe), css, scss, tailwind or json.</translation>
+    </message>
+    <message>
+        <source>формат</source>
+        <translation>format</translation>
+    </message>
+    <message>
+        <source>Имя палитры (по умолчанию TINTORA).</source>
+        <translation>The palette's name (TINTORA unless given).</translation>
+    </message>
+    <message>
+        <source>имя</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>Формат палитры %1 не подходит: нужен gpl, ase, css, scss, tailwind или json.</source>
+        <translation>The palette format %1 does not fit: it must be gpl, ase, css, scss, tailwind or json.</translation>
+    </message>
+    <message>
+        <source>--palette не сочетается с --format.</source>
+        <translation>--palette does not go with --format.</translation>
+    </message>
+    <message>
+        <source>--palette пишет цвета --recent или --convert -.</source>
+        <translation>--palette writes the colours of --recent or --convert -.</translation>
+    </message>
+    <message>
+        <source>--palette-name — имя палитры, нужен и --palette.</source>
+        <translation>--palette-name names a palette: --palette is needed too.</translation>
+    </message>
 </context>
 <context>
     <name>DisplayConnection</name>

@@ -106,14 +106,24 @@ Request read(int argc, char *argv[])
             "Брать с экрана средний цвет квадрата N × N пикселей (1, 3, 5, 7, 9, 11, "
             "15, 21 или 31); во время выбора его меняют + и - или Shift с колесом."),
         QStringLiteral("N"));
+    const QCommandLineOption palette(
+        QStringLiteral("palette"),
+        QCoreApplication::translate(
+            "CommandLine", "Вывести цвета --recent или --convert - палитрой: gpl (GIMP, Inkscape, "
+                           "Krita), ase (Adobe), css, scss, tailwind или json."),
+        QCoreApplication::translate("CommandLine", "формат"));
+    const QCommandLineOption paletteName(
+        QStringLiteral("palette-name"),
+        QCoreApplication::translate("CommandLine", "Имя палитры (по умолчанию TINTORA)."),
+        QCoreApplication::translate("CommandLine", "имя"));
     const QCommandLineOption recent(
         QStringLiteral("recent"),
         QCoreApplication::translate(
             "CommandLine",
             "Вывести недавние цвета, сначала самый новый, по одному коду в строке, и "
             "выйти."));
-    parser.addOptions(
-        {help, version, colour, print, pick, rawPixel, average, recent, convert, format});
+    parser.addOptions({help, version, colour, print, pick, rawPixel, average, recent, convert,
+                       format, palette, paletteName});
 
     if (!parser.parse(QCoreApplication::arguments())) {
         // The parser's own message would repeat unknown options as they were given.
@@ -144,6 +154,30 @@ Request read(int argc, char *argv[])
             return mistake(QCoreApplication::translate("CommandLine", "Форма %1 не подходит: %2.")
                                .arg(quoted(text), RefusalText::of(reading.refusal)));
         options.format = std::move(*reading.form);
+    }
+    if (parser.isSet(palette)) {
+        const QString text = parser.value(palette);
+        options.palette = Palette::formatNamed(text.toStdString());
+        if (!options.palette)
+            return mistake(QCoreApplication::translate(
+                               "CommandLine", "Формат палитры %1 не подходит: нужен gpl, ase, "
+                                              "css, scss, tailwind или json.")
+                               .arg(quoted(text)));
+        // A palette writes its colours its own way: a form for them would be dropped unsaid.
+        if (parser.isSet(format))
+            return mistake(
+                QCoreApplication::translate("CommandLine", "--palette не сочетается с --format."));
+        const bool fromLines =
+            parser.isSet(convert) && parser.value(convert) == QStringLiteral("-");
+        if (!parser.isSet(recent) && !fromLines)
+            return mistake(QCoreApplication::translate(
+                "CommandLine", "--palette пишет цвета --recent или --convert -."));
+    }
+    if (parser.isSet(paletteName)) {
+        if (!options.palette)
+            return mistake(QCoreApplication::translate(
+                "CommandLine", "--palette-name — имя палитры, нужен и --palette."));
+        options.paletteName = parser.value(paletteName).toStdString();
     }
     if (parser.isSet(recent)) {
         request.action = Action::PrintRecent;

@@ -2,6 +2,7 @@
 
 #include "core/colour.h"
 #include "core/colourforms.h"
+#include "core/palettewriters.h"
 
 #include <optional>
 #include <string>
@@ -18,6 +19,9 @@ struct Options
     std::optional<int> sampleSize;     // --average: the side of the square a pick starts with
     // --format: how --print writes the colour
     Colour::ColourForm format{Colour::ColourForm::BuiltIn::Code};
+    // --palette: --recent and --convert - write their colours as a palette instead
+    std::optional<Palette::Format> palette;
+    std::string paletteName = "TINTORA"; // --palette-name
 };
 
 // What main does with the command line.

@@ -16,6 +16,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace ScriptOutput {
@@ -44,6 +46,18 @@ void sayRefused(std::string_view text, const QString &refusal, long long line = 
                        .arg(quoted, refusal));
 }
 
+// The recent colours, or false where they cannot be read, which is said.
+bool readRecent(std::vector<Colour::Rgb> &colours)
+{
+    RecentColours recent;
+    QString error;
+    colours = recent.colours(&error);
+    if (!error.isEmpty())
+        say(Language::translate("ScriptOutput", "tintora: недавние цвета не прочитать из «%1»: %2.")
+                .arg(recent.filePath(), error));
+    return error.isEmpty();
+}
+
 } // namespace
 
 bool print(const Colour::Rgb &colour, const Colour::ColourForm &form)
@@ -53,14 +67,9 @@ bool print(const Colour::Rgb &colour, const Colour::ColourForm &form)
 
 int printRecent(const Colour::ColourForm &form)
 {
-    RecentColours recent;
-    QString error;
-    const std::vector<Colour::Rgb> colours = recent.colours(&error);
-    if (!error.isEmpty()) {
-        say(Language::translate("ScriptOutput", "tintora: недавние цвета не прочитать из «%1»: %2.")
-                .arg(recent.filePath(), error));
+    std::vector<Colour::Rgb> colours;
+    if (!readRecent(colours))
         return 1;
-    }
     std::string text;
     for (const Colour::Rgb &colour : colours) {
         form.write(colour, text);
@@ -79,31 +88,37 @@ int convert(std::string_view text, const Colour::ColourForm &form)
     return print(*reading.colour, form) ? 0 : 1;
 }
 
-int convertLines(const Colour::ColourForm &form)
+namespace {
+
+// Reads standard input a line at a time, each given to line with its number, where it is a
+// colour, or said on standard error; after each piece read, piece says whether to go on.
+// Returns the exit status so far: 0, 1 where input could not be read or piece said stop, 2 where
+// a line was no colour.
+int readColourLines(const std::function<void(std::optional<Colour::Rgb>)> &line,
+                    const std::function<bool()> &piece)
 {
-    std::string output;
-    std::string line;
+    std::string text;
     bool lineTooLong = false;
     bool refused = false;
     long long lineNumber = 0;
-    const auto convertLine = [&] {
+    const auto readLine = [&] {
         ++lineNumber;
         if (lineNumber == 1)
-            line.erase(0, line.size() - withoutByteOrderMark(line).size());
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        const Colour::ColourReading reading = Colour::readColour(line);
+            text.erase(0, text.size() - withoutByteOrderMark(text).size());
+        if (!text.empty() && text.back() == '\r')
+            text.pop_back();
+        const Colour::ColourReading reading = Colour::readColour(text);
         if (reading.colour && !lineTooLong) {
-            form.write(*reading.colour, output);
+            line(reading.colour);
         } else {
-            sayRefused(line,
+            sayRefused(text,
                        lineTooLong ? Language::translate("ScriptOutput", "строка длиннее 256 байт")
                                    : RefusalText::of(reading.refusal),
                        lineNumber);
             refused = true;
+            line(std::nullopt);
         }
-        output += '\n';
-        line.clear();
+        text.clear();
         lineTooLong = false;
     };
 
@@ -115,32 +130,80 @@ int convertLines(const Colour::ColourForm &form)
             const char *end =
                 static_cast<const char *>(std::memchr(buffer + start, '\n', size - start));
             const std::size_t stop = end ? std::size_t(end - buffer) : size;
-            const std::size_t room = longestLine - std::min(line.size(), longestLine);
-            line.append(buffer + start, std::min(stop - start, room));
+            const std::size_t room = longestLine - std::min(text.size(), longestLine);
+            text.append(buffer + start, std::min(stop - start, room));
             lineTooLong = lineTooLong || stop - start > room;
             start = stop + 1;
             if (end)
-                convertLine();
+                readLine();
         }
-        // Where lines come one at a time, from a person at a terminal or a program that waits for
-        // each answer, each is answered at once; a file, or input that comes faster than it is
-        // answered, is answered in pieces.
-        if (output.size() >= outputPiece || (!output.empty() && !StandardInput::moreWaiting())) {
-            if (!StandardOutput::write(output))
-                return 1;
-            output.clear();
-        }
+        if (!piece())
+            return 1;
     }
     if (got < 0) {
         say(Language::translate("ScriptOutput", "tintora: стандартный ввод не прочитать: %1.")
                 .arg(QString::fromLocal8Bit(std::strerror(errno))));
         return 1;
     }
-    if (!line.empty())
-        convertLine();
-    if (!StandardOutput::write(output))
-        return 1;
+    if (!text.empty())
+        readLine();
     return refused ? 2 : 0;
+}
+
+bool writePalette(const std::vector<Colour::Rgb> &colours, Palette::Format format,
+                  const std::string &name)
+{
+    const std::string written = Palette::written(format, colours, name);
+    return format == Palette::Format::Ase ? StandardOutput::writeBytes(written)
+                                          : StandardOutput::write(written);
+}
+
+} // namespace
+
+int convertLines(const Colour::ColourForm &form)
+{
+    std::string output;
+    const auto line = [&](std::optional<Colour::Rgb> colour) {
+        if (colour)
+            form.write(*colour, output);
+        output += '\n';
+    };
+    // Where lines come one at a time, from a person at a terminal or a program that waits for
+    // each answer, each is answered at once; a file, or input that comes faster than it is
+    // answered, is answered in pieces.
+    const auto piece = [&] {
+        if (output.size() >= outputPiece || (!output.empty() && !StandardInput::moreWaiting())) {
+            if (!StandardOutput::write(output))
+                return false;
+            output.clear();
+        }
+        return true;
+    };
+    const int status = readColourLines(line, piece);
+    if (status == 1 || !StandardOutput::write(output))
+        return 1;
+    return status;
+}
+
+int printRecentPalette(Palette::Format format, const std::string &name)
+{
+    std::vector<Colour::Rgb> colours;
+    if (!readRecent(colours))
+        return 1;
+    return writePalette(colours, format, name) ? 0 : 1;
+}
+
+int convertLinesToPalette(Palette::Format format, const std::string &name)
+{
+    std::vector<Colour::Rgb> colours;
+    const auto line = [&](std::optional<Colour::Rgb> colour) {
+        if (colour)
+            colours.push_back(*colour);
+    };
+    const int status = readColourLines(line, [] { return true; });
+    if (status == 1 || !writePalette(colours, format, name))
+        return 1;
+    return status;
 }
 
 int pickAndPrint(const Colour::ColourForm &form)

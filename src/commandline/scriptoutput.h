@@ -2,7 +2,9 @@
 
 #include "core/colour.h"
 #include "core/colourforms.h"
+#include "core/palettewriters.h"
 
+#include <string>
 #include <string_view>
 
 // What the program writes for scripts on standard output. Where it cannot be written, one line
@@ -24,6 +26,11 @@ int convert(std::string_view text, const Colour::ColourForm &form);
 // The same for each line of standard input, one output line each; a line that is no colour
 // gives an empty line and one line on standard error, and the exit status 2 at the end.
 int convertLines(const Colour::ColourForm &form);
+
+// The recent colours, or the colours of standard input's lines, as a palette named name; the
+// exit statuses as above, a line that is no colour left out of the palette.
+int printRecentPalette(Palette::Format format, const std::string &name);
+int convertLinesToPalette(Palette::Format format, const std::string &name);
 
 // Takes one colour from the screen without any window of the program's own and prints it,
 // keeping it with the recent colours; returns the exit status: 0 when a colour was taken and

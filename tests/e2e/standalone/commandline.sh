@@ -58,7 +58,9 @@ expect_one_line() { # what
     echo "   $(cat "$ERR")"
 }
 for args in "--frobnicate" "--color" "--color=#ff80" "--color rgba(1,2,3,0.5)" "stray" \
-    "--pick --print --color coral"; do
+    "--pick --print --color coral" "--pick --average 4" "--pick --average 33" "--average x" \
+    "--recent --palette aco" "--recent --palette css --format hex" "--palette css" \
+    "--convert coral --palette css" "--recent --palette-name x"; do
     run -u DISPLAY "$APP" $args
     expect_eq "$STATUS" "2" "exit status of '$args'"
     expect_one_line "'$args'"
