@@ -46,6 +46,10 @@
         <source>Очистить</source>
         <translation>Clear</translation>
     </message>
+    <message>
+        <source>Сохранить палитру…</source>
+        <translation>Save as palette…</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -155,7 +159,7 @@ Where the desktop is detected wrongly, environment variables choose:
     </message>
     <message>
         <source>Имя палитры (по умолчанию TINTORA).</source>
-        <translation>The palette's name (TINTORA unless given).</translation>
+        <translation>The palette&apos;s name (TINTORA unless given).</translation>
     </message>
     <message>
         <source>имя</source>
@@ -219,6 +223,33 @@ Where the desktop is detected wrongly, environment variables choose:
     <message>
         <source>Взять цвет с экрана здесь нельзя: TINTORA не знает, как это сделать на этом рабочем столе.</source>
         <translation>Cannot pick from the screen here: TINTORA does not know how to on this desktop.</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteFile</name>
+    <message>
+        <source>Палитра GIMP</source>
+        <translation>GIMP palette</translation>
+    </message>
+    <message>
+        <source>Образцы Adobe (ASE)</source>
+        <translation>Adobe swatches (ASE)</translation>
+    </message>
+    <message>
+        <source>Переменные CSS</source>
+        <translation>CSS variables</translation>
+    </message>
+    <message>
+        <source>Переменные SCSS</source>
+        <translation>SCSS variables</translation>
+    </message>
+    <message>
+        <source>Тема Tailwind CSS</source>
+        <translation>Tailwind CSS theme</translation>
+    </message>
+    <message>
+        <source>Список JSON</source>
+        <translation>JSON list</translation>
     </message>
 </context>
 <context>
@@ -472,6 +503,14 @@ Where the desktop is detected wrongly, environment variables choose:
     <message>
         <source>Web-цвет</source>
         <translation>Hex code</translation>
+    </message>
+    <message>
+        <source>Сохранить палитру</source>
+        <translation>Save as palette</translation>
+    </message>
+    <message>
+        <source>Палитру не сохранить в «%1»: %2.</source>
+        <translation>Could not save the palette to &apos;%1&apos;: %2.</translation>
     </message>
 </context>
 <context>
