@@ -45,10 +45,7 @@ void ColourPicker::run(Picker *picker)
         finish();
         emit cancelled();
     });
-    connect(picker, &Picker::sampleSizeChanged, this, [this](int size) {
-        s_sampleSize = size;
-        emit sampleSizeChanged(size);
-    });
+    connect(picker, &Picker::sampleSizeChanged, this, [](int size) { s_sampleSize = size; });
     connect(picker, &Picker::unavailable, this, [this, finish](const QString &message) {
         finish();
         emit unavailable(message);

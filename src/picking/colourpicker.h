@@ -35,7 +35,6 @@ signals:
     void cancelled();
     // message: one sentence, for a person, saying why picking is not available here.
     void unavailable(const QString &message);
-    void sampleSizeChanged(int size);
 
 private:
     void run(Picker *picker);

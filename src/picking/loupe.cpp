@@ -153,8 +153,15 @@ void Loupe::paintEvent(QPaintEvent *)
     const QRect strip(0, grid.bottom() + 1, width(), codeStripHeight());
     painter.fillRect(strip, Qt::black);
     if (!m_pixels.isNull()) {
+        const QString text = codeText();
+        // The code with the square's size and a note may be wider than the loupe: smaller then.
+        QFont font = painter.font();
+        while (QFontMetrics(font).horizontalAdvance(text) > strip.width() - 6 &&
+               font.pointSizeF() > 5)
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        painter.setFont(font);
         painter.setPen(Qt::white);
-        painter.drawText(strip, Qt::AlignCenter, codeText());
+        painter.drawText(strip, Qt::AlignCenter, text);
     }
     drawFrame(painter, rect());
 }
