@@ -2,13 +2,15 @@
 # Picking the average of a square on X11 at a display scale, over a pattern of known pixels: the
 # square sized by + and - (on the keypad too) and Shift with the wheel, or by --average, taken by
 # a click or by Enter, is the average of its screen pixels in linear light, to one step a channel;
-# the loupe outlines it, and the next pick starts with the size chosen last.
-# Usage: pick-average.sh PATTERN SCALE TINTORA
+# the loupe outlines it, and the next pick starts with the size chosen last, a single pixel too.
+# Usage: pick-average.sh PATTERN SCALE PICK-COMMAND...
+#   PICK-COMMAND picks once and prints the six-digit code, as in pick.sh; options are added to it.
 source "$(dirname "$0")/../drivers/x11.sh"
 source "$(dirname "$0")/pick-common.sh"
 PATTERN=$1
 PICK_SCALE=$2
-TINTORA=$3
+shift 2
+PICK=("$@")
 PICK_PID=
 PICK_OPTIONS=()
 work=$(mktemp -d)
@@ -23,9 +25,12 @@ APP_PID=$!
 wait_for_window '^TINTORA pick pattern$' >/dev/null || fail "the pattern did not appear"
 read -r SCREEN_WIDTH SCREEN_HEIGHT < <(xdotool getdisplaygeometry)
 HALF=$((SCREEN_WIDTH / 2))
+pattern_code_at() { # x y
+    pattern_code "$1" "$2" "$SCREEN_WIDTH"
+}
 
 start_pick() {
-    QT_SCALE_FACTOR=$PICK_SCALE "$TINTORA" --pick --print "${PICK_OPTIONS[@]}" >"$work/out" &
+    QT_SCALE_FACTOR=$PICK_SCALE "${PICK[@]}" "${PICK_OPTIONS[@]}" >"$work/out" &
     PICK_PID=$!
     wait_for_loupe
 }
@@ -64,16 +69,16 @@ PY
 
 # By the mouse: the keys size the square, a click takes it where the pixels spell their position,
 # and where red and green wrap from 255 to 0 within it.
-X=$(((HALF / 256 + 1) * 256 + 254)) Y=257
+PX=$(((HALF / 256 + 1) * 256 + 254)) PY=257
 start_pick
 xdotool key --delay 30 plus KP_Add
-xdotool mousemove "$X" "$Y"
+xdotool mousemove "$PX" "$PY"
 sleep 0.2
 xdotool click 1
 finish_pick
-expect_near "$PICKED" "$(expected_average "$X" "$Y" 5)" "5 x 5 by + and keypad +, then a click"
+expect_near "$PICKED" "$(expected_average "$PX" "$PY" 5)" "5 x 5 by + and keypad +, then a click"
 # Each pixel differs there, so a single pixel is not the average.
-[ "$PICKED" != "$(pattern_code "$X" "$Y" "$SCREEN_WIDTH")" ] || fail "the square took one pixel"
+[ "$PICKED" != "$(pattern_code_at "$PX" "$PY")" ] || fail "the square took one pixel"
 
 # The next pick starts with the size chosen last; by the keys, over the checkerboard.
 xdotool mousemove 200 200
@@ -114,7 +119,14 @@ middle=$(native 60)
 expect_frame $(($(native 40) - 4)) "$middle" 1 0 "the square's left edge in the loupe"
 expect_frame "$middle" "$(native 80)" 0 1 "the square's bottom edge in the loupe"
 expect_eq "$(shot_pixel "$(native 44)" "$middle")" \
-    "$(code_channels "$(pattern_code 398 400 "$SCREEN_WIDTH")" ,)" "the square's first cell whole"
+    "$(code_channels "$(pattern_code_at 398 400)" ,)" "the square's first cell whole"
 xdotool key Escape
 finish_pick
 expect_eq "$PICK_STATUS" "1" "Escape cancels"
+
+# Back to a single pixel, kept for the next pick even where this one is cancelled.
+PICK_OPTIONS=()
+start_pick
+xdotool key --delay 30 minus minus minus minus minus minus Escape
+finish_pick
+pick_by_mouse "$PX" "$PY"
