@@ -25,6 +25,9 @@ APP_PID=$!
 wait_for_window '^TINTORA pick pattern$' >/dev/null || fail "the pattern did not appear"
 read -r SCREEN_WIDTH SCREEN_HEIGHT < <(xdotool getdisplaygeometry)
 HALF=$((SCREEN_WIDTH / 2))
+# Under Wine keys reach a Windows program only while a window of Wine's has the focus, as one
+# always has on Windows: the pattern's, clicked before the first pick.
+xdotool mousemove 10 10 click 1
 pattern_code_at() { # x y
     pattern_code "$1" "$2" "$SCREEN_WIDTH"
 }
