@@ -52,7 +52,12 @@ packages=(
     clang libclang-rt-14-dev
     # drops from a GTK 3 program: its text entry and colour button, driven from Python
     python3-gi gir1.2-gtk-3.0
+    # palettes read back by other programs: GIMP (in batch mode) and PostCSS's parser
+    gimp node-postcss
 )
+# npm for the Adobe swatches' decoder of the tests (Debian has none), pinned in
+# tests/tools/palette; Debian's, unless a Node.js of its own brings one.
+command -v npm >/dev/null || packages+=(npm)
 
 if [ "${1:-}" = --windows ]; then
     packages+=(
@@ -71,11 +76,17 @@ for package in "${packages[@]}"; do
         missing+=("$package")
     fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+    sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}" >/dev/null
+fi
 
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
-echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
-    "${missing[@]}" >/dev/null
+# The tests' npm packages, as their lock file pins them, beside it in node_modules/.
+readers="$(dirname "$0")/../tests/tools/palette"
+if [ ! -d "$readers/node_modules/ase-utils" ]; then
+    npm ci --prefix "$readers" --no-audit --no-fund --silent
+fi

@@ -9,6 +9,7 @@
 #include "controls/colourmenu.h"
 #include "core/fieldtext.h"
 #include "desktop/colourtransfer.h"
+#include "desktop/palettefile.h"
 #include "desktop/refusaltext.h"
 #include "picking/colourpicker.h"
 #include "shell/windows.h"
@@ -18,7 +19,10 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QDragEnterEvent>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QSignalBlocker>
 #include <QToolTip>
@@ -145,6 +149,7 @@ void TForm1::connectColourTransfer()
     connect(m_colourMenu, &ColourMenu::copied, this, &TForm1::ColourMenuCopy);
     connect(m_colourMenu, &ColourMenu::recentChosen, this, &TForm1::RecentColourChosen);
     connect(m_colourMenu, &ColourMenu::clearRecentRequested, this, &TForm1::RecentColoursClear);
+    connect(m_colourMenu, &ColourMenu::savePaletteRequested, this, &TForm1::RecentColoursSave);
     connect(ui->Edit1, &ClickableLineEdit::copied, this, &TForm1::Edit1Copy);
 
     // A colour dropped anywhere sets all three channels, so the fields leave drops to the window.
@@ -308,6 +313,23 @@ void TForm1::RecentColourChosen(const Colour::Rgb &colour)
 void TForm1::RecentColoursClear()
 {
     m_recent.clear();
+}
+
+void TForm1::RecentColoursSave()
+{
+    const QStringList filters = PaletteFile::filters();
+    QString chosenFilter = filters.first();
+    const QString path =
+        QFileDialog::getSaveFileName(this, tr("Сохранить палитру"), QString(),
+                                     filters.join(QStringLiteral(";;")), &chosenFilter);
+    if (path.isEmpty())
+        return;
+    const PaletteFile::Target target = PaletteFile::target(path, chosenFilter);
+    QString error;
+    if (!PaletteFile::save(target, m_recent.colours(), &error))
+        QMessageBox::warning(this, windowTitle(),
+                             tr("Палитру не сохранить в «%1»: %2.")
+                                 .arg(QDir::toNativeSeparators(target.path), error));
 }
 
 void TForm1::PickColour()

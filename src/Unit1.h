@@ -75,6 +75,7 @@ private:
     void ColourPicked(const Colour::Rgb &colour);
     void RecentColourChosen(const Colour::Rgb &colour);
     void RecentColoursClear();
+    void RecentColoursSave();
     void ColourMenuPopup(const QPoint &globalPosition);
     void ColourMenuKey();
 

@@ -5,6 +5,7 @@
 #include "commandline/standardoutput.h"
 #include "desktop/clipboardkeeper.h"
 #include "desktop/language.h"
+#include "desktop/picksamplesize.h"
 #include "picking/colourpicker.h"
 #include "shell/fontconfiguration.h"
 #include "shell/quitsignals.h"
@@ -33,11 +34,15 @@ int main(int argc, char *argv[])
     case CommandLine::Action::WriteText:
         return StandardOutput::write(request.text) ? 0 : 1;
     case CommandLine::Action::PrintRecent:
-        return ScriptOutput::printRecent(options.format);
+        return options.palette
+                   ? ScriptOutput::printRecentPalette(*options.palette, options.paletteName)
+                   : ScriptOutput::printRecent(options.format);
     case CommandLine::Action::Convert:
         return ScriptOutput::convert(request.text, options.format);
     case CommandLine::Action::ConvertLines:
-        return ScriptOutput::convertLines(options.format);
+        return options.palette
+                   ? ScriptOutput::convertLinesToPalette(*options.palette, options.paletteName)
+                   : ScriptOutput::convertLines(options.format);
     case CommandLine::Action::Contrast:
         return ScriptOutput::contrast(request.text, request.background, options);
     case CommandLine::Action::ContrastLines:
@@ -62,8 +67,18 @@ int main(int argc, char *argv[])
     fontConfiguration.waitUntilRead();
     Startup::setUp(app);
     ColourPicker::setDisplayProfilesApplied(!options.rawPixels);
-    if (options.pick && options.print)
-        return ScriptOutput::pickAndPrint(options.format);
+    const int sampleSize = options.sampleSize.value_or(PickSampleSize::saved());
+    ColourPicker::setSampleSize(sampleSize);
+    // The size a person chose while picking is the next run's.
+    const auto keepSampleSize = [sampleSize] {
+        if (ColourPicker::sampleSize() != sampleSize)
+            PickSampleSize::save(ColourPicker::sampleSize());
+    };
+    if (options.pick && options.print) {
+        const int status = ScriptOutput::pickAndPrint(options.format);
+        keepSampleSize();
+        return status;
+    }
     QuitSignals quitSignals;
 
     // A new line edit is laid out once in the application's font before it takes its window's,
@@ -85,6 +100,7 @@ int main(int argc, char *argv[])
         form1.PickColour();
 
     const int exitStatus = app.exec();
+    keepSampleSize();
     ClipboardKeeper::keepCopiedText();
     if (quitSignals.received())
         quitSignals.endBySignal();

@@ -54,6 +54,10 @@
         <translation>Clear</translation>
     </message>
     <message>
+        <source>Сохранить палитру…</source>
+        <translation>Save as palette…</translation>
+    </message>
+    <message>
         <source>Контраст…	F2</source>
         <translation>Contrast…	F2</translation>
     </message>
@@ -192,6 +196,46 @@ Where the desktop is detected wrongly, environment variables choose:
         <source>Форма цвета для --print, --pick --print, --convert и --recent: %1 или шаблон с {r} {g} {b}, {r:X} {r:x} {r:f}, {имя формы}, {{ и }}.</source>
         <translation>The form of the colour for --print, --pick --print, --convert and --recent: %1, or a template with {r} {g} {b}, {r:X} {r:x} {r:f}, {form name}, {{ and }}.</translation>
     </message>
+    <message>
+        <source>Брать с экрана средний цвет квадрата N × N пикселей (1, 3, 5, 7, 9, 11, 15, 21 или 31); во время выбора его меняют + и - или Shift с колесом.</source>
+        <translation>Pick from the screen the average colour of a square of N × N pixels (1, 3, 5, 7, 9, 11, 15, 21 or 31); while picking, + and - or Shift with the wheel change it.</translation>
+    </message>
+    <message>
+        <source>Вывести цвета --recent или --convert - палитрой: gpl (GIMP, Inkscape, Krita), ase (Adobe), css, scss, tailwind или json.</source>
+        <translation>Write the colours of --recent or --convert - as a palette: gpl (GIMP, Inkscape, Krita), ase (Adobe), css, scss, tailwind or json.</translation>
+    </message>
+    <message>
+        <source>формат</source>
+        <translation>format</translation>
+    </message>
+    <message>
+        <source>Имя палитры (по умолчанию TINTORA).</source>
+        <translation>The palette&apos;s name (TINTORA unless given).</translation>
+    </message>
+    <message>
+        <source>имя</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>палитра пишет цвета по-своему</source>
+        <translation>a palette writes its colours its own way</translation>
+    </message>
+    <message>
+        <source>Формат палитры %1 не подходит: нужен gpl, ase, css, scss, tailwind или json.</source>
+        <translation>The palette format %1 does not fit: it must be gpl, ase, css, scss, tailwind or json.</translation>
+    </message>
+    <message>
+        <source>--palette пишет цвета --recent или --convert -.</source>
+        <translation>--palette writes the colours of --recent or --convert -.</translation>
+    </message>
+    <message>
+        <source>--palette-name — имя палитры, нужен и --palette.</source>
+        <translation>--palette-name names a palette: --palette is needed too.</translation>
+    </message>
+    <message>
+        <source>Размер квадрата %1 не подходит: нужен один из 1, 3, 5, 7, 9, 11, 15, 21, 31.</source>
+        <translation>The square size %1 does not fit: it must be one of 1, 3, 5, 7, 9, 11, 15, 21, 31.</translation>
+    </message>
 </context>
 <context>
     <name>ContrastText</name>
@@ -300,6 +344,13 @@ Where the desktop is detected wrongly, environment variables choose:
     </message>
 </context>
 <context>
+    <name>LoupeFollower</name>
+    <message>
+        <source>профиль</source>
+        <translation>profile</translation>
+    </message>
+</context>
+<context>
     <name>MonitorProfiles</name>
     <message>
         <source>экрана</source>
@@ -323,6 +374,33 @@ Where the desktop is detected wrongly, environment variables choose:
     <message>
         <source>Взять цвет с экрана нельзя: это выключено (TINTORA_PICKER=none).</source>
         <translation>Cannot pick from the screen: it is turned off (TINTORA_PICKER=none).</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteFile</name>
+    <message>
+        <source>Палитра GIMP</source>
+        <translation>GIMP palette</translation>
+    </message>
+    <message>
+        <source>Образцы Adobe (ASE)</source>
+        <translation>Adobe swatches (ASE)</translation>
+    </message>
+    <message>
+        <source>Переменные CSS</source>
+        <translation>CSS variables</translation>
+    </message>
+    <message>
+        <source>Переменные SCSS</source>
+        <translation>SCSS variables</translation>
+    </message>
+    <message>
+        <source>Тема Tailwind CSS</source>
+        <translation>Tailwind CSS theme</translation>
+    </message>
+    <message>
+        <source>Список JSON</source>
+        <translation>JSON list</translation>
     </message>
 </context>
 <context>
@@ -567,10 +645,6 @@ Where the desktop is detected wrongly, environment variables choose:
         <source>Взять цвет с экрана сейчас нельзя: мышь или клавиатуру держит другая программа.</source>
         <translation>Cannot pick from the screen now: another program holds the mouse or keyboard.</translation>
     </message>
-    <message>
-        <source>профиль</source>
-        <translation>profile</translation>
-    </message>
 </context>
 <context>
     <name>ScriptOutput</name>
@@ -659,6 +733,14 @@ Where the desktop is detected wrongly, environment variables choose:
     <message>
         <source>Web-цвет</source>
         <translation>Hex code</translation>
+    </message>
+    <message>
+        <source>Сохранить палитру</source>
+        <translation>Save as palette</translation>
+    </message>
+    <message>
+        <source>Палитру не сохранить в «%1»: %2.</source>
+        <translation>Could not save the palette to &apos;%1&apos;: %2.</translation>
     </message>
 </context>
 <context>

@@ -52,5 +52,6 @@ Section "Uninstall"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
     Delete "$LOCALAPPDATA\tintora\recent-colours"
     Delete "$LOCALAPPDATA\tintora\recent-colours.lock"
+    Delete "$LOCALAPPDATA\tintora\pick-size"
     RMDir "$LOCALAPPDATA\tintora"
 SectionEnd

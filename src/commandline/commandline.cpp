@@ -2,6 +2,7 @@
 
 #include "buildsettings.h"
 #include "colour/colourtext.h"
+#include "colour/samplearea.h"
 #include "core/quoting.h"
 #include "desktop/language.h"
 #include "desktop/refusaltext.h"
@@ -168,6 +169,23 @@ Request read(int argc, char *argv[])
         QCoreApplication::translate(
             "CommandLine", "Брать с экрана (--pick, Ctrl+P) значение пикселя как есть, не переводя "
                            "его из цветового профиля монитора в sRGB."));
+    const QCommandLineOption average(
+        QStringLiteral("average"),
+        QCoreApplication::translate(
+            "CommandLine",
+            "Брать с экрана средний цвет квадрата N × N пикселей (1, 3, 5, 7, 9, 11, "
+            "15, 21 или 31); во время выбора его меняют + и - или Shift с колесом."),
+        QStringLiteral("N"));
+    const QCommandLineOption palette(
+        QStringLiteral("palette"),
+        QCoreApplication::translate(
+            "CommandLine", "Вывести цвета --recent или --convert - палитрой: gpl (GIMP, Inkscape, "
+                           "Krita), ase (Adobe), css, scss, tailwind или json."),
+        QCoreApplication::translate("CommandLine", "формат"));
+    const QCommandLineOption paletteName(
+        QStringLiteral("palette-name"),
+        QCoreApplication::translate("CommandLine", "Имя палитры (по умолчанию TINTORA)."),
+        QCoreApplication::translate("CommandLine", "имя"));
     const QCommandLineOption recent(
         QStringLiteral("recent"),
         QCoreApplication::translate(
@@ -190,23 +208,24 @@ Request read(int argc, char *argv[])
             "С --contrast: выйти с кодом 0, если каждая пара выполняет уровень "
             "aa, aaa, aa-large, aaa-large или ui (3:1, 1.4.11), с кодом 1, если нет."),
         QCoreApplication::translate("CommandLine", "уровень"));
-    parser.addOptions(
-        {help, version, colour, print, pick, rawPixel, recent, convert, contrast, require, format});
+    parser.addOptions({help, version, colour, print, pick, rawPixel, average, recent, convert,
+                       contrast, require, format, palette, paletteName});
     // What prints and ends leaves no use for what starts or feeds the window, and the first of
     // two such options would silently win.
     const Conflict conflicts[] = {
         {{&contrast},
-         {&colour, &print, &pick, &rawPixel, &recent, &convert},
+         {&colour, &print, &pick, &rawPixel, &average, &recent, &convert, &palette},
          QT_TRANSLATE_NOOP("CommandLine", "выводится только контраст, без окна")},
         {{&recent},
-         {&convert, &pick, &print, &colour, &rawPixel},
+         {&convert, &pick, &print, &colour, &rawPixel, &average},
          QT_TRANSLATE_NOOP("CommandLine", "выводятся только недавние цвета, без окна")},
         {{&convert},
-         {&pick, &print, &colour, &rawPixel},
+         {&pick, &print, &colour, &rawPixel, &average},
          QT_TRANSLATE_NOOP("CommandLine", "выводится только преобразованный цвет, без окна")},
         {{&pick, &print},
          {&colour},
          QT_TRANSLATE_NOOP("CommandLine", "цвет берётся с экрана, без окна")},
+        {{&palette}, {&format}, QT_TRANSLATE_NOOP("CommandLine", "палитра пишет цвета по-своему")},
     };
 
     if (!parser.parse(QCoreApplication::arguments())) {
@@ -250,6 +269,26 @@ Request read(int argc, char *argv[])
                                .arg(quoted(text), RefusalText::of(reading.refusal)));
         options.format = std::move(*reading.form);
     }
+    if (parser.isSet(palette)) {
+        const QString text = parser.value(palette);
+        options.palette = Palette::formatNamed(text.toStdString());
+        if (!options.palette)
+            return mistake(QCoreApplication::translate(
+                               "CommandLine", "Формат палитры %1 не подходит: нужен gpl, ase, "
+                                              "css, scss, tailwind или json.")
+                               .arg(quoted(text)));
+        const bool fromLines =
+            parser.isSet(convert) && parser.value(convert) == QStringLiteral("-");
+        if (!parser.isSet(recent) && !fromLines)
+            return mistake(QCoreApplication::translate(
+                "CommandLine", "--palette пишет цвета --recent или --convert -."));
+    }
+    if (parser.isSet(paletteName)) {
+        if (!options.palette)
+            return mistake(QCoreApplication::translate(
+                "CommandLine", "--palette-name — имя палитры, нужен и --palette."));
+        options.paletteName = parser.value(paletteName).toStdString();
+    }
     if (parser.isSet(recent)) {
         request.action = Action::PrintRecent;
         return request;
@@ -263,6 +302,17 @@ Request read(int argc, char *argv[])
     options.print = parser.isSet(print);
     options.pick = parser.isSet(pick);
     options.rawPixels = parser.isSet(rawPixel);
+    if (parser.isSet(average)) {
+        const QString text = parser.value(average);
+        bool isNumber = false;
+        const int size = text.toInt(&isNumber);
+        if (!isNumber || !Colour::isSampleSize(size))
+            return mistake(QCoreApplication::translate(
+                               "CommandLine", "Размер квадрата %1 не подходит: нужен один из 1, "
+                                              "3, 5, 7, 9, 11, 15, 21, 31.")
+                               .arg(quoted(text)));
+        options.sampleSize = size;
+    }
     if (parser.isSet(colour)) {
         const QString text = parser.value(colour);
         const Colour::ColourReading reading = Colour::readColour(text.toStdString());

@@ -4,6 +4,7 @@
 #include "colour/colourforms.h"
 #include "colour/contrast.h"
 #include "colour/contrastform.h"
+#include "colour/palettewriters.h"
 
 #include <optional>
 #include <string>
@@ -17,12 +18,16 @@ struct Options
     bool print = false;                // --print: write the code to standard output at the end
     bool pick = false;                 // --pick: take the colour from the screen first
     bool rawPixels = false;            // --raw-pixel: picks ignore the monitors' colour profiles
+    std::optional<int> sampleSize;     // --average: the side of the square a pick starts with
     // --format: how --print writes the colour
     Colour::ColourForm format{Colour::ColourForm::BuiltIn::Code};
     // --format with --contrast: how each pair's figures are written; none for a person's line
     std::optional<Colour::ContrastForm> contrastFormat;
     // --require: what every pair of --contrast must meet
     std::optional<Colour::ContrastRequirement> requirement;
+    // --palette: --recent and --convert - write their colours as a palette instead
+    std::optional<Palette::Format> palette;
+    std::string paletteName = "TINTORA"; // --palette-name
 };
 
 // What main does with the command line.

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace ScriptOutput {
@@ -65,13 +66,13 @@ long long readWaiting(char *buffer)
     return size;
 }
 
-// Answers each line of standard input as answer writes it into output, with a newline after
-// it; a line it refuses (it says why) or one too long to read gets an empty one, and the exit
-// status 2 at the end. Returns the exit status: 0, 1 where the input could not be read or the
-// output written, or 2.
-template <typename Answer> int answerLines(Answer answer)
+// Reads standard input a line at a time, without its line end (nor, on the first, a byte-order
+// mark), and gives each to answer with its number; answer says why where it refuses one. A line
+// too long to read is said here and given as none. After each piece read, piece says whether to
+// go on. Returns the exit status so far: 0; 1 where the input could not be read or piece said
+// stop; 2 where a line was refused or too long.
+template <typename Answer, typename Piece> int readLines(Answer answer, Piece pieceRead)
 {
-    std::string output;
     std::string line;
     bool lineTooLong = false;
     bool refused = false;
@@ -85,11 +86,11 @@ template <typename Answer> int answerLines(Answer answer)
         if (lineTooLong) {
             sayRefused(line, Language::translate("ScriptOutput", "строка длиннее 256 байт"),
                        lineNumber);
+            answer(std::nullopt, lineNumber);
             refused = true;
-        } else if (!answer(line, lineNumber, output)) {
+        } else if (!answer(std::string_view(line), lineNumber)) {
             refused = true;
         }
-        output += '\n';
         line.clear();
         lineTooLong = false;
     };
@@ -111,14 +112,8 @@ template <typename Answer> int answerLines(Answer answer)
             if (end)
                 answerLine();
         }
-        // Where lines come one at a time, from a person at a terminal or a program that waits for
-        // each answer, each is answered at once; a file, or input that comes faster than it is
-        // answered, is answered in pieces.
-        if (output.size() >= outputPiece || (!output.empty() && !StandardInput::moreWaiting())) {
-            if (!StandardOutput::write(output))
-                return 1;
-            output.clear();
-        }
+        if (!pieceRead())
+            return 1;
     }
     if (got < 0) {
         sayInputUnreadable();
@@ -126,9 +121,21 @@ template <typename Answer> int answerLines(Answer answer)
     }
     if (!line.empty())
         answerLine();
-    if (!StandardOutput::write(output))
-        return 1;
     return refused ? 2 : 0;
+}
+
+// Writes output where it has grown large, or where no more input waits: where lines come one at
+// a time, from a person at a terminal or a program that waits for each answer, each is answered
+// at once; a file, or input that comes faster than it is answered, in large pieces. False where
+// it cannot be written.
+bool flushWhenDue(std::string &output)
+{
+    if (output.size() < outputPiece && (output.empty() || StandardInput::moreWaiting()))
+        return true;
+    if (!StandardOutput::write(output))
+        return false;
+    output.clear();
+    return true;
 }
 
 // What became of one pair of --contrast.
@@ -165,6 +172,46 @@ PairAnswer writeContrast(std::string_view text, std::string_view background,
     return meets ? PairAnswer::Meets : PairAnswer::Falls;
 }
 
+// One line of --contrast -: the text's colour and the background's, separated by a tab.
+PairAnswer contrastOfLine(std::string_view line, long long lineNumber,
+                          const CommandLine::Options &options, std::string &output)
+{
+    const auto tab = line.find('\t');
+    if (tab == std::string_view::npos) {
+        say(Language::translate(
+                "ScriptOutput",
+                "tintora: строка %1: нужны цвет текста и цвет фона через табуляцию.")
+                .arg(lineNumber));
+        return PairAnswer::Unread;
+    }
+    return writeContrast(line.substr(0, tab), line.substr(tab + 1), options, output, lineNumber);
+}
+
+// The recent colours, or false where they cannot be read, which is said.
+bool readRecent(std::vector<Colour::Rgb> &colours)
+{
+    RecentColours recent;
+    QString error;
+    colours = recent.colours(&error);
+    if (error.isEmpty())
+        return true;
+    say(recent.filePath().isEmpty()
+            ? Language::translate("ScriptOutput", "tintora: недавние цвета не прочитать: %1.")
+                  .arg(error)
+            : Language::translate("ScriptOutput",
+                                  "tintora: недавние цвета не прочитать из «%1»: %2.")
+                  .arg(recent.filePath(), error));
+    return false;
+}
+
+bool writePalette(const std::vector<Colour::Rgb> &colours, Palette::Format format,
+                  const std::string &name)
+{
+    const std::string written = Palette::written(format, colours, name);
+    return format == Palette::Format::Ase ? StandardOutput::writeBytes(written)
+                                          : StandardOutput::write(written);
+}
+
 } // namespace
 
 bool print(const Colour::Rgb &colour, const Colour::ColourForm &form)
@@ -174,18 +221,9 @@ bool print(const Colour::Rgb &colour, const Colour::ColourForm &form)
 
 int printRecent(const Colour::ColourForm &form)
 {
-    RecentColours recent;
-    QString error;
-    const std::vector<Colour::Rgb> colours = recent.colours(&error);
-    if (!error.isEmpty()) {
-        say(recent.filePath().isEmpty()
-                ? Language::translate("ScriptOutput", "tintora: недавние цвета не прочитать: %1.")
-                      .arg(error)
-                : Language::translate("ScriptOutput",
-                                      "tintora: недавние цвета не прочитать из «%1»: %2.")
-                      .arg(recent.filePath(), error));
+    std::vector<Colour::Rgb> colours;
+    if (!readRecent(colours))
         return 1;
-    }
     std::string text;
     for (const Colour::Rgb &colour : colours) {
         form.write(colour, text);
@@ -249,14 +287,8 @@ int convertLines(const Colour::ColourForm &form)
         }
         keepStart(text);
         sayRefusals();
-        // Where lines come one at a time, from a person at a terminal or a program that waits for
-        // each answer, each is answered at once; a file, or input that comes faster than it is
-        // answered, is answered in large pieces.
-        if (output.size() >= outputPiece || (!output.empty() && !StandardInput::moreWaiting())) {
-            if (!StandardOutput::write(output))
-                return 1;
-            output.clear();
-        }
+        if (!flushWhenDue(output))
+            return 1;
     }
     if (got < 0) {
         sayInputUnreadable();
@@ -286,24 +318,47 @@ int contrast(std::string_view text, std::string_view background,
 
 int contrastLines(const CommandLine::Options &options)
 {
+    std::string output;
     bool falls = false;
-    const int status =
-        answerLines([&](const std::string &line, long long lineNumber, std::string &output) {
-            const auto tab = line.find('\t');
-            if (tab == std::string::npos) {
-                say(Language::translate("ScriptOutput",
-                                        "tintora: строка %1: нужны цвет текста и цвет фона "
-                                        "через табуляцию.")
-                        .arg(lineNumber));
-                return false;
-            }
-            const PairAnswer answer =
-                writeContrast(std::string_view(line).substr(0, tab),
-                              std::string_view(line).substr(tab + 1), options, output, lineNumber);
-            falls = falls || answer == PairAnswer::Falls;
-            return answer != PairAnswer::Unread;
-        });
+    const auto answer = [&](std::optional<std::string_view> line, long long lineNumber) {
+        const PairAnswer pair =
+            line ? contrastOfLine(*line, lineNumber, options, output) : PairAnswer::Unread;
+        output += '\n';
+        falls = falls || pair == PairAnswer::Falls;
+        return pair != PairAnswer::Unread;
+    };
+    const int status = readLines(answer, [&] { return flushWhenDue(output); });
+    if (status == 1 || !StandardOutput::write(output))
+        return 1;
     return status == 0 && falls ? 1 : status;
+}
+
+int printRecentPalette(Palette::Format format, const std::string &name)
+{
+    std::vector<Colour::Rgb> colours;
+    if (!readRecent(colours))
+        return 1;
+    return writePalette(colours, format, name) ? 0 : 1;
+}
+
+int convertLinesToPalette(Palette::Format format, const std::string &name)
+{
+    std::vector<Colour::Rgb> colours;
+    const auto answer = [&](std::optional<std::string_view> line, long long lineNumber) {
+        if (!line)
+            return false;
+        const Colour::ColourReading reading = Colour::readColour(*line);
+        if (!reading.colour) {
+            sayRefused(*line, RefusalText::of(reading.refusal), lineNumber);
+            return false;
+        }
+        colours.push_back(*reading.colour);
+        return true;
+    };
+    const int status = readLines(answer, [] { return true; });
+    if (status == 1 || !writePalette(colours, format, name))
+        return 1;
+    return status;
 }
 
 int pickAndPrint(const Colour::ColourForm &form)

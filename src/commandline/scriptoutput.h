@@ -1,9 +1,11 @@
 #pragma once
 
-#include "commandline.h"
 #include "colour/colour.h"
 #include "colour/colourforms.h"
+#include "colour/palettewriters.h"
+#include "commandline.h"
 
+#include <string>
 #include <string_view>
 
 // What the program writes for scripts on standard output. Where it cannot be written, one line
@@ -37,6 +39,10 @@ int contrast(std::string_view text, std::string_view background,
 // a tab; a line that cannot be read gives an empty line and one line on standard error, and the
 // exit status 2 at the end, before 1 for a pair short of --require.
 int contrastLines(const CommandLine::Options &options);
+// The recent colours, or the colours of standard input's lines, as a palette named name; the
+// exit statuses as above, a line that is no colour left out of the palette.
+int printRecentPalette(Palette::Format format, const std::string &name);
+int convertLinesToPalette(Palette::Format format, const std::string &name);
 
 // Takes one colour from the screen without any window of the program's own and prints it,
 // keeping it with the recent colours; returns the exit status: 0 when a colour was taken and

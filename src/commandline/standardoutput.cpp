@@ -45,6 +45,25 @@ bool isClosed(int descriptor)
 }
 #endif
 
+// Whether a write of what was given may begin; says why not.
+bool writable()
+{
+    if (closedAtStart)
+        sayNotWritten(std::strerror(EBADF));
+    errno = 0;
+    return !closedAtStart;
+}
+
+// A write's result, and where it failed, why.
+bool reported(bool written)
+{
+    if (!written) {
+        sayNotWritten(std::strerror(errno != 0 ? errno : EIO));
+        std::clearerr(stdout);
+    }
+    return written;
+}
+
 } // namespace
 
 // A new descriptor is the lowest one free: input's is taken first.
@@ -60,17 +79,26 @@ void holdIfClosed()
 
 bool write(const std::string &text)
 {
-    if (closedAtStart) {
-        sayNotWritten(std::strerror(EBADF));
+    if (!writable())
         return false;
-    }
-    errno = 0;
-    const bool written = std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
-    if (!written) {
-        sayNotWritten(std::strerror(errno != 0 ? errno : EIO));
-        std::clearerr(stdout);
-    }
-    return written;
+    return reported(std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0);
+}
+
+bool writeBytes(const std::string &bytes)
+{
+    if (!writable())
+        return false;
+    std::fflush(stdout);
+#ifdef _WIN32
+    const int textMode = _setmode(_fileno(stdout), _O_BINARY);
+#endif
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&
+                         std::fflush(stdout) == 0;
+#ifdef _WIN32
+    if (textMode != -1)
+        _setmode(_fileno(stdout), textMode);
+#endif
+    return reported(written);
 }
 
 } // namespace StandardOutput

@@ -13,5 +13,8 @@ void holdIfClosed();
 // Writes the text and flushes it. Where it cannot be written, one line on standard error says
 // so and the result is false: the program then ends with exit status 1.
 bool write(const std::string &text);
+// The same for bytes that are no text (Adobe's swatches): written as they are, zeros too, with
+// no line end turned into Windows' CR LF.
+bool writeBytes(const std::string &bytes);
 
 } // namespace StandardOutput

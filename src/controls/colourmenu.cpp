@@ -120,5 +120,6 @@ void ColourMenu::fillRecent(const std::vector<Colour::Rgb> &recent)
                                 [this, colour] { emit recentChosen(colour); });
     }
     m_recentMenu->addSeparator();
+    m_recentMenu->addAction(tr("Сохранить палитру…"), this, &ColourMenu::savePaletteRequested);
     m_recentMenu->addAction(tr("Очистить"), this, &ColourMenu::clearRecentRequested);
 }

@@ -34,6 +34,7 @@ signals:
     void copied();
     void recentChosen(Colour::Rgb colour);
     void clearRecentRequested();
+    void savePaletteRequested();
     void pasteRequested();
     void pickRequested();
     void minimiseRequested();

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 bool ColourPicker::s_displayProfilesApplied = true;
+int ColourPicker::s_sampleSize = 1;
 
 ColourPicker::ColourPicker(QObject *parent) : QObject(parent) {}
 
@@ -22,6 +23,16 @@ ColourPicker *ColourPicker::forWindow(QWidget *window)
 void ColourPicker::setDisplayProfilesApplied(bool applied)
 {
     s_displayProfilesApplied = applied;
+}
+
+void ColourPicker::setSampleSize(int size)
+{
+    s_sampleSize = size;
+}
+
+int ColourPicker::sampleSize()
+{
+    return s_sampleSize;
 }
 
 void ColourPicker::start()
@@ -46,10 +57,12 @@ void ColourPicker::run(Picker *picker)
         finish();
         emit cancelled();
     });
+    connect(picker, &Picker::sampleSizeChanged, this, [](int size) { s_sampleSize = size; });
     connect(picker, &Picker::unavailable, this, [this, finish](const QString &message) {
         finish();
         emit unavailable(message);
     });
+    picker->setSampleSize(s_sampleSize);
     // Even a refusal comes from the event loop, never from inside start().
     QMetaObject::invokeMethod(
         picker, [picker] { picker->start(); }, Qt::QueuedConnection);

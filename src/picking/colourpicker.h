@@ -25,6 +25,11 @@ public:
     // default) or as the pixel's own value; for every pick from then on. Only X11 picking reads
     // the profiles: the portal's colour is the compositor's.
     static void setDisplayProfilesApplied(bool applied);
+    // The side of the square of screen pixels a pick starts with (1, 3, 5 … 31; see
+    // Colour::sampleSizes); a person may change it during a pick, and the next pick starts with
+    // the size chosen last.
+    static void setSampleSize(int size);
+    static int sampleSize();
 
     // Begins one pick and returns at once; one of the signals ends it, always from the event
     // loop. While a pick is going on, another start() does nothing.
@@ -41,4 +46,5 @@ private:
 
     bool m_picking = false;
     static bool s_displayProfilesApplied;
+    static int s_sampleSize;
 };

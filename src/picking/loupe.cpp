@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 
 // Logical pixels a screen pixel grows to: at least eight screen pixels at any scale from 1 up.
@@ -88,11 +90,12 @@ void Loupe::showPixels(const QImage &pixels)
     update();
 }
 
-void Loupe::showCentre(const Colour::Rgb &colour, const QString &note)
+void Loupe::showSample(const Colour::Rgb &colour, int sampleSize, const QString &note)
 {
-    if (colour == m_centre && note == m_note)
+    if (colour == m_centre && sampleSize == m_sampleSize && note == m_note)
         return;
     m_centre = colour;
+    m_sampleSize = sampleSize;
     m_note = note;
     update();
 }
@@ -121,25 +124,44 @@ int Loupe::codeStripHeight() const
     return fontMetrics().height() + 6;
 }
 
+QString Loupe::codeText() const
+{
+    QStringList parts{QString::fromStdString(Colour::webCode(m_centre))};
+    if (m_sampleSize > 1)
+        parts.append(QStringLiteral("%1×%1").arg(m_sampleSize));
+    if (!m_note.isEmpty())
+        parts.append(m_note);
+    return parts.join(u' ');
+}
+
 void Loupe::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QRect grid(0, 0, span * cellSize, span * cellSize);
     painter.drawImage(grid, m_pixels);
 
-    // Black inside white, so the outline shows on any colour; the centre cell stays whole.
-    const QRect centre = cellRect(radius, radius);
+    // Black inside white, so the outline shows on any colour; the cells inside stay whole. A
+    // square larger than the loupe shows is outlined along the loupe's edge.
+    const int first = std::max(radius - m_sampleSize / 2, 0);
+    const int last = std::min(radius + m_sampleSize / 2, span - 1);
+    const QRect square = cellRect(first, first) | cellRect(last, last);
     painter.setPen(Qt::black);
-    painter.drawRect(centre.adjusted(-1, -1, 0, 0));
+    painter.drawRect(square.adjusted(-1, -1, 0, 0));
     painter.setPen(Qt::white);
-    painter.drawRect(centre.adjusted(-2, -2, 1, 1));
+    painter.drawRect(square.adjusted(-2, -2, 1, 1));
 
     const QRect strip(0, grid.bottom() + 1, width(), codeStripHeight());
     painter.fillRect(strip, Qt::black);
     if (!m_pixels.isNull()) {
-        const QString code = QString::fromStdString(Colour::webCode(m_centre));
+        const QString text = codeText();
+        // The code with the square's size and a note may be wider than the loupe: smaller then.
+        QFont font = painter.font();
+        while (QFontMetrics(font).horizontalAdvance(text) > strip.width() - 6 &&
+               font.pointSizeF() > 5)
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        painter.setFont(font);
         painter.setPen(Qt::white);
-        painter.drawText(strip, Qt::AlignCenter, m_note.isEmpty() ? code : code + u' ' + m_note);
+        painter.drawText(strip, Qt::AlignCenter, text);
     }
     drawFrame(painter, rect());
 }

@@ -6,8 +6,8 @@
 #include <QWidget>
 
 // The small window beside the pointer while picking: the screen's pixels around the pointer,
-// magnified, the one under it outlined, and the six-digit code of the colour it is taken as, in a
-// frame.
+// magnified, the square of pixels taken outlined around the one under it, and the six-digit code
+// of the colour it is taken as, in a frame.
 class Loupe : public QWidget
 {
     Q_OBJECT
@@ -24,9 +24,10 @@ public:
 
     // pixels: span x span screen pixels around the pointer, the pointer's own in the middle.
     void showPixels(const QImage &pixels);
-    // The colour the pointer's pixel is taken as, written under the pixels, and a word beside it
-    // where that is not the pixel's own value.
-    void showCentre(const Colour::Rgb &colour, const QString &note);
+    // The colour taken, written under the pixels; sampleSize: the side of the square of pixels
+    // it is taken from, written beside it where that is more than one; note: a word beside it
+    // where the colour is not the pixels' own value.
+    void showSample(const Colour::Rgb &colour, int sampleSize, const QString &note);
 
     // Puts the loupe beside nativePointer, on whichever sides keep it wholly on nativeMonitor, the
     // pointer's monitor, at that monitor's scale; both in the screen's own pixels.
@@ -40,9 +41,11 @@ protected:
 private:
     QRect cellRect(int column, int row) const;
     int codeStripHeight() const;
+    QString codeText() const;
 
     QImage m_pixels;
     Colour::Rgb m_centre;
+    int m_sampleSize = 1;
     QString m_note;
     QRect m_nativeGeometry;
 };

@@ -549,8 +549,9 @@ void ColourTransferTest::recentColoursAreKeptAndChosenAgain()
     menu = openMenuAt(QPoint(120, 170));
     QMenu *recent = item(menu, QStringLiteral("Недавние цвета"))->menu();
     QVERIFY(recent->menuAction()->isEnabled());
-    QCOMPARE(itemTexts(recent), QStringList({"010203 — ближе всего black", "FF7F50 — coral (точно)",
-                                             "FF8000 — ближе всего darkorange", "Очистить"}));
+    QCOMPARE(itemTexts(recent),
+             QStringList({"010203 — ближе всего black", "FF7F50 — coral (точно)",
+                          "FF8000 — ближе всего darkorange", "Сохранить палитру…", "Очистить"}));
     QVERIFY(!item(recent, QStringLiteral("FF7F50"))->icon().isNull());
     item(recent, QStringLiteral("FF7F50"))->trigger();
     QCOMPARE(fields(), QStringLiteral("255 127 80 FF7F50"));

@@ -1,20 +1,15 @@
 #include "windowspicker.h"
 
-#include "colour/pickedcolour.h"
-#include "picking/loupe.h"
+#include "picking/loupefollower.h"
+#include "windowsscreen.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QWidget>
 
 #include <windows.h>
 
 namespace {
-
-// Time for the window beneath to paint what the loupe uncovers as it moves away.
-constexpr int repaintWaitInterval = 50;
-// The screen changes under a still pointer too: the loupe reads it again this often, so that what
-// it shows is what a click or Enter takes.
-constexpr int refreshInterval = 100;
 
 // Hooks are the whole desktop's: one pick at a time has them, and ColourPicker runs one at a time.
 WindowsPicker *hooksOwner = nullptr;
@@ -23,7 +18,8 @@ LRESULT CALLBACK mouseHook(int code, WPARAM message, LPARAM data)
 {
     if (code == HC_ACTION && hooksOwner) {
         const auto *event = reinterpret_cast<const MSLLHOOKSTRUCT *>(data);
-        if (hooksOwner->mouseEvent(unsigned(message), QPoint(event->pt.x, event->pt.y)))
+        const int wheelDelta = short(HIWORD(event->mouseData));
+        if (hooksOwner->mouseEvent(unsigned(message), QPoint(event->pt.x, event->pt.y), wheelDelta))
             return 1;
     }
     return CallNextHookEx(nullptr, code, message, data);
@@ -39,84 +35,21 @@ LRESULT CALLBACK keyboardHook(int code, WPARAM message, LPARAM data)
     return CallNextHookEx(nullptr, code, message, data);
 }
 
-QPoint cursorPosition()
-{
-    POINT at = {};
-    GetCursorPos(&at);
-    return {at.x, at.y};
-}
-
-QRect virtualScreen()
-{
-    return {GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
-            GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
-}
-
-// The monitor showing a point, in physical pixels; the nearest where none does.
-QRect monitorAt(const QPoint &point)
-{
-    MONITORINFO info = {};
-    info.cbSize = sizeof info;
-    if (!GetMonitorInfoW(MonitorFromPoint({point.x(), point.y()}, MONITOR_DEFAULTTONEAREST), &info))
-        return virtualScreen();
-    const RECT &area = info.rcMonitor;
-    return QRect(QPoint(area.left, area.top), QPoint(area.right - 1, area.bottom - 1));
-}
-
-// The screen's pixels in area as 0xFFRRGGBB, read as the desktop shows them; those outside every
-// monitor are left grey.
-QImage readScreen(const QRect &area)
-{
-    QImage pixels(area.size(), QImage::Format_RGB32);
-    pixels.fill(Qt::gray);
-    const QRect shown = area & virtualScreen();
-    if (shown.isEmpty())
-        return pixels;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO format = {};
-    format.bmiHeader.biSize = sizeof format.bmiHeader;
-    format.bmiHeader.biWidth = shown.width();
-    format.bmiHeader.biHeight = -shown.height(); // top row first
-    format.bmiHeader.biPlanes = 1;
-    format.bmiHeader.biBitCount = 32;
-    format.bmiHeader.biCompression = BI_RGB;
-    void *bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(screen, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (bitmap) {
-        HGDIOBJ previous = SelectObject(memory, bitmap);
-        // CAPTUREBLT: layered windows too, as the desktop shows them.
-        if (BitBlt(memory, 0, 0, shown.width(), shown.height(), screen, shown.x(), shown.y(),
-                   SRCCOPY | CAPTUREBLT)) {
-            const QImage read(static_cast<const uchar *>(bits), shown.width(), shown.height(),
-                              QImage::Format_RGB32);
-            for (int row = 0; row < shown.height(); ++row) {
-                const QPoint to = shown.topLeft() - area.topLeft() + QPoint(0, row);
-                std::copy_n(reinterpret_cast<const QRgb *>(read.constScanLine(row)), shown.width(),
-                            reinterpret_cast<QRgb *>(pixels.scanLine(to.y())) + to.x());
-            }
-        }
-        SelectObject(memory, previous);
-        DeleteObject(bitmap);
-    }
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    return pixels;
-}
-
 } // namespace
 
-WindowsPicker::WindowsPicker(QObject *parent) : Picker(parent)
+WindowsPicker::WindowsPicker(QObject *parent)
+    : Picker(parent), m_screen(std::make_unique<WindowsScreen>()),
+      m_follower(std::make_unique<LoupeFollower>(*m_screen))
 {
-    m_repaintWait.setSingleShot(true);
-    m_repaintWait.setInterval(repaintWaitInterval);
-    connect(&m_repaintWait, &QTimer::timeout, this, [this] {
-        showAroundPointer();
-        if (m_takeWhenRepainted)
-            take();
+    connect(m_follower.get(), &LoupeFollower::taken, this, [this](Colour::Rgb colour) {
+        stop();
+        emit picked(colour);
     });
-    m_refresh.setInterval(refreshInterval);
-    connect(&m_refresh, &QTimer::timeout, this, [this] { follow(cursorPosition()); });
+    connect(m_follower.get(), &LoupeFollower::cancelled, this, [this] {
+        stop();
+        emit cancelled();
+    });
+    connect(m_follower.get(), &LoupeFollower::sampleSizeChanged, this, &Picker::sampleSizeChanged);
 }
 
 WindowsPicker::~WindowsPicker()
@@ -137,10 +70,8 @@ void WindowsPicker::start()
         return;
     }
     hooksOwner = this;
-    m_loupe = std::make_unique<Loupe>();
-    follow(cursorPosition());
-    m_loupe->show();
-    m_refresh.start();
+    m_shiftHeld = GetAsyncKeyState(VK_SHIFT) & 0x8000;
+    m_follower->begin(sampleSize());
 }
 
 // A menu open while the pick starts would take the first click for itself.
@@ -153,12 +84,17 @@ void WindowsPicker::closePopups()
 // Moves go on to where they were going, so that the pointer moves; buttons are the pick's. The
 // pick ends with the button's release, so that no window is left a release without a press, and
 // from the event loop, not from inside the hook.
-bool WindowsPicker::mouseEvent(unsigned message, const QPoint &at)
+bool WindowsPicker::mouseEvent(unsigned message, const QPoint &at, int wheelDelta)
 {
     switch (message) {
     case WM_MOUSEMOVE:
-        follow(at);
+        m_follower->follow(at);
         return false;
+    case WM_MOUSEWHEEL:
+        // With Shift held the wheel sizes the square taken.
+        if (m_shiftHeld && wheelDelta != 0)
+            m_follower->resizeSample(wheelDelta > 0 ? 1 : -1);
+        return true;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
         m_pressedButton = message;
@@ -166,11 +102,11 @@ bool WindowsPicker::mouseEvent(unsigned message, const QPoint &at)
         return true;
     case WM_LBUTTONUP:
         if (m_pressedButton == WM_LBUTTONDOWN)
-            QTimer::singleShot(0, this, [this, at = m_pressedAt] { takeAt(at); });
+            QTimer::singleShot(0, this, [this, at = m_pressedAt] { m_follower->takeAt(at); });
         return true;
     case WM_RBUTTONUP:
         if (m_pressedButton == WM_RBUTTONDOWN)
-            QTimer::singleShot(0, this, &WindowsPicker::cancel);
+            QTimer::singleShot(0, m_follower.get(), &LoupeFollower::cancel);
         return true;
     default:
         return true;
@@ -179,7 +115,10 @@ bool WindowsPicker::mouseEvent(unsigned message, const QPoint &at)
 
 bool WindowsPicker::keyEvent(unsigned message, unsigned virtualKey)
 {
-    if (message != WM_KEYDOWN && message != WM_SYSKEYDOWN)
+    const bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
+    if (virtualKey == VK_SHIFT || virtualKey == VK_LSHIFT || virtualKey == VK_RSHIFT)
+        m_shiftHeld = down;
+    if (!down)
         return true;
     switch (virtualKey) {
     case VK_LEFT:
@@ -194,11 +133,19 @@ bool WindowsPicker::keyEvent(unsigned message, unsigned virtualKey)
     case VK_DOWN:
         warpBy(0, 1);
         break;
+    case VK_OEM_PLUS: // the key with + on it
+    case VK_ADD:
+        m_follower->resizeSample(1);
+        break;
+    case VK_OEM_MINUS:
+    case VK_SUBTRACT:
+        m_follower->resizeSample(-1);
+        break;
     case VK_RETURN:
-        QTimer::singleShot(0, this, [this] { takeAt(cursorPosition()); });
+        QTimer::singleShot(0, this, [this] { m_follower->takeAt(m_screen->pointer()); });
         break;
     case VK_ESCAPE:
-        QTimer::singleShot(0, this, &WindowsPicker::cancel);
+        QTimer::singleShot(0, m_follower.get(), &LoupeFollower::cancel);
         break;
     }
     return true;
@@ -207,64 +154,14 @@ bool WindowsPicker::keyEvent(unsigned message, unsigned virtualKey)
 // Moves the pointer by physical pixels, from wherever it is.
 void WindowsPicker::warpBy(int dx, int dy)
 {
-    const QPoint to = cursorPosition() + QPoint(dx, dy);
+    const QPoint to = m_screen->pointer() + QPoint(dx, dy);
     SetCursorPos(to.x(), to.y());
-    follow(cursorPosition());
-}
-
-// The loupe is read from the screen like everything else, so where the pointer lands on the
-// loupe's last place the pixels are read only once the window beneath has painted them again.
-void WindowsPicker::follow(const QPoint &pointer)
-{
-    if (!m_loupe)
-        return;
-    m_pointer = pointer;
-    if (m_loupe->nativeGeometry().intersects(Loupe::nativeAreaAround(pointer)))
-        m_repaintWait.start();
-    m_loupe->placeBeside(pointer, monitorAt(pointer));
-    if (!m_repaintWait.isActive())
-        showAroundPointer();
-}
-
-void WindowsPicker::showAroundPointer()
-{
-    const QImage pixels = readScreen(Loupe::nativeAreaAround(m_pointer));
-    m_loupe->showPixels(pixels);
-    m_loupe->showCentre(Colour::fromPixel(pixels.pixel(Loupe::radius, Loupe::radius)), QString());
-}
-
-// A second click or Enter may come before the first one's pick has ended: it takes nothing.
-void WindowsPicker::takeAt(const QPoint &pointer)
-{
-    if (!m_loupe)
-        return;
-    m_takeAt = pointer;
-    if (m_repaintWait.isActive())
-        m_takeWhenRepainted = true;
-    else
-        take();
-}
-
-void WindowsPicker::take()
-{
-    const QImage pixel = readScreen(QRect(m_takeAt, QSize(1, 1)));
-    stop();
-    emit picked(Colour::fromPixel(pixel.pixel(0, 0)));
-}
-
-void WindowsPicker::cancel()
-{
-    if (!m_loupe)
-        return;
-    stop();
-    emit cancelled();
+    m_follower->follow(m_screen->pointer());
 }
 
 void WindowsPicker::stop()
 {
-    m_repaintWait.stop();
-    m_refresh.stop();
-    m_takeWhenRepainted = false;
+    m_follower->stop();
     m_pressedButton = 0;
     if (hooksOwner == this)
         hooksOwner = nullptr;
@@ -273,5 +170,4 @@ void WindowsPicker::stop()
     if (m_keyboardHook)
         UnhookWindowsHookEx(static_cast<HHOOK>(m_keyboardHook));
     m_mouseHook = m_keyboardHook = nullptr;
-    m_loupe.reset();
 }

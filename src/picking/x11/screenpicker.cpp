@@ -1,15 +1,12 @@
 #include "screenpicker.h"
 
 #include "keyboardmap.h"
-#include "picking/loupe.h"
-#include "monitorlayout.h"
-#include "screenpixels.h"
+#include "picking/loupefollower.h"
+#include "x11screen.h"
 #include "xcb/xcbreply.h"
-#ifdef TINTORA_DISPLAY_PROFILES
-#include "monitorprofiles.h"
-#endif
 
 #include <QApplication>
+#include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <X11/cursorfont.h>
@@ -22,11 +19,6 @@ namespace {
 // Another program may hold the pointer for a moment, a menu that is closing for one.
 constexpr int grabRetryInterval = 50;
 constexpr int grabAttempts = 40;
-// Time for the window beneath to paint what the loupe uncovers as it moves away.
-constexpr int repaintWaitInterval = 50;
-// The screen changes under a still pointer too: the loupe reads it again this often, so that what
-// it shows is what a click or Enter takes.
-constexpr int refreshInterval = 100;
 
 xcb_screen_t *defaultScreen(xcb_connection_t *connection)
 {
@@ -48,15 +40,6 @@ ScreenPicker::ScreenPicker(bool applyProfiles, QObject *parent)
 {
     m_grabRetry.setInterval(grabRetryInterval);
     connect(&m_grabRetry, &QTimer::timeout, this, &ScreenPicker::tryGrab);
-    m_repaintWait.setSingleShot(true);
-    m_repaintWait.setInterval(repaintWaitInterval);
-    connect(&m_repaintWait, &QTimer::timeout, this, [this] {
-        showAroundPointer();
-        if (m_takeWhenRepainted)
-            take();
-    });
-    m_refresh.setInterval(refreshInterval);
-    connect(&m_refresh, &QTimer::timeout, this, [this] { follow(pointerPosition()); });
 }
 
 ScreenPicker::~ScreenPicker()
@@ -75,17 +58,21 @@ void ScreenPicker::start()
         emit unavailable(tr("Взять цвет с экрана здесь нельзя: нет связи с X-сервером."));
         return;
     }
-    m_pixels = std::make_unique<ScreenPixels>(m_connection, m_screen);
-    if (!m_pixels->isReadable()) {
+    m_source = std::make_unique<X11Screen>(m_connection, m_screen, m_applyProfiles);
+    if (!m_source->isReadable()) {
         emit unavailable(tr("Взять цвет с экрана здесь нельзя: цвета этого экрана не прочесть."));
         return;
     }
-    m_monitors = std::make_unique<MonitorLayout>(m_connection, m_screen->root);
-#ifdef TINTORA_DISPLAY_PROFILES
-    // Read afresh for each pick: a colour manager may have set them since the last.
-    if (m_applyProfiles)
-        m_profiles = std::make_unique<MonitorProfiles>(m_connection, m_screen, *m_monitors);
-#endif
+    m_follower = std::make_unique<LoupeFollower>(*m_source);
+    connect(m_follower.get(), &LoupeFollower::taken, this, [this](Colour::Rgb colour) {
+        stop();
+        emit picked(colour);
+    });
+    connect(m_follower.get(), &LoupeFollower::cancelled, this, [this] {
+        stop();
+        emit cancelled();
+    });
+    connect(m_follower.get(), &LoupeFollower::sampleSizeChanged, this, &Picker::sampleSizeChanged);
     m_keyboard = std::make_unique<KeyboardMap>(m_connection);
     createCrosshair();
     tryGrab();
@@ -108,10 +95,7 @@ void ScreenPicker::tryGrab()
         m_grabRetry.stop();
         m_active = true;
         QCoreApplication::instance()->installNativeEventFilter(this);
-        m_loupe = std::make_unique<Loupe>();
-        follow(pointerPosition());
-        m_loupe->show();
-        m_refresh.start();
+        m_follower->begin(sampleSize());
         return;
     }
     if (++m_grabAttempts < grabAttempts) {
@@ -178,26 +162,21 @@ void ScreenPicker::handleInput(const xcb_generic_event_t *event)
     switch (event->response_type & ~0x80) {
     case XCB_MOTION_NOTIFY: {
         const auto *motion = reinterpret_cast<const xcb_motion_notify_event_t *>(event);
-        follow({motion->root_x, motion->root_y});
+        m_follower->follow({motion->root_x, motion->root_y});
         break;
     }
-    case XCB_BUTTON_PRESS: {
-        const auto *press = reinterpret_cast<const xcb_button_press_event_t *>(event);
-        if (press->detail == XCB_BUTTON_INDEX_1 || press->detail == XCB_BUTTON_INDEX_3) {
-            m_pressedButton = press->detail;
-            m_pressedAt = {press->root_x, press->root_y};
-        }
+    case XCB_BUTTON_PRESS:
+        handleButtonPress(reinterpret_cast<const xcb_button_press_event_t *>(event));
         break;
-    }
     case XCB_BUTTON_RELEASE: {
         // The pick ends with the button's release, so no window is left a release without a press.
         const auto *release = reinterpret_cast<const xcb_button_release_event_t *>(event);
         if (release->detail != m_pressedButton)
             break;
         if (m_pressedButton == XCB_BUTTON_INDEX_1)
-            takeAt(m_pressedAt);
+            m_follower->takeAt(m_pressedAt);
         else
-            cancel();
+            m_follower->cancel();
         break;
     }
     case XCB_KEY_PRESS:
@@ -206,6 +185,24 @@ void ScreenPicker::handleInput(const xcb_generic_event_t *event)
     }
 }
 
+// The wheel with Shift held sizes the square taken; the wheel alone does nothing.
+void ScreenPicker::handleButtonPress(const xcb_button_press_event_t *press)
+{
+    switch (press->detail) {
+    case XCB_BUTTON_INDEX_1:
+    case XCB_BUTTON_INDEX_3:
+        m_pressedButton = press->detail;
+        m_pressedAt = {press->root_x, press->root_y};
+        break;
+    case XCB_BUTTON_INDEX_4:
+    case XCB_BUTTON_INDEX_5:
+        if (press->state & XCB_MOD_MASK_SHIFT)
+            m_follower->resizeSample(press->detail == XCB_BUTTON_INDEX_4 ? 1 : -1);
+        break;
+    }
+}
+
+// Keys by the symbol they give without modifiers: + is on the = key of most layouts.
 void ScreenPicker::handleKey(xcb_keycode_t keycode)
 {
     switch (m_keyboard->keysym(keycode)) {
@@ -225,12 +222,21 @@ void ScreenPicker::handleKey(xcb_keycode_t keycode)
     case XK_KP_Down:
         warpBy(0, 1);
         break;
+    case XK_plus:
+    case XK_equal:
+    case XK_KP_Add:
+        m_follower->resizeSample(1);
+        break;
+    case XK_minus:
+    case XK_KP_Subtract:
+        m_follower->resizeSample(-1);
+        break;
     case XK_Return:
     case XK_KP_Enter:
-        takeAt(pointerPosition());
+        m_follower->takeAt(m_source->pointer());
         break;
     case XK_Escape:
-        cancel();
+        m_follower->cancel();
         break;
     }
 }
@@ -242,77 +248,12 @@ void ScreenPicker::warpBy(int dx, int dy)
     xcb_flush(m_connection);
 }
 
-// The loupe is read from the screen like everything else, so where the pointer lands on the
-// loupe's last place the pixels are read only once the window beneath has painted them again.
-void ScreenPicker::follow(const QPoint &pointer)
-{
-    m_pointer = pointer;
-    const QRect around = Loupe::nativeAreaAround(pointer);
-    if (m_loupe->nativeGeometry().intersects(around))
-        m_repaintWait.start();
-    // The screen's layout may change during a pick, so it is asked afresh each time.
-    const QRect root = m_pixels->bounds();
-    const QRect monitor = m_monitors->monitorAt(pointer) & root;
-    m_loupe->placeBeside(pointer, monitor.isEmpty() ? root : monitor);
-    if (!m_repaintWait.isActive())
-        showAroundPointer();
-}
-
-void ScreenPicker::showAroundPointer()
-{
-    const QImage pixels = m_pixels->read(Loupe::nativeAreaAround(m_pointer));
-    m_loupe->showPixels(pixels);
-    const Colour::Rgb pixel = Colour::fromPixel(pixels.pixel(Loupe::radius, Loupe::radius));
-    const std::optional<Colour::Rgb> converted = profileColour(m_pointer, pixel);
-    m_loupe->showCentre(converted.value_or(pixel), converted ? tr("профиль") : QString());
-}
-
-std::optional<Colour::Rgb>
-ScreenPicker::profileColour([[maybe_unused]] const QPoint &at,
-                            [[maybe_unused]] const Colour::Rgb &pixel) const
-{
-#ifdef TINTORA_DISPLAY_PROFILES
-    if (const DisplayProfile *profile = m_profiles ? m_profiles->at(at) : nullptr)
-        return profile->toSrgb(pixel);
-#endif
-    return std::nullopt;
-}
-
-QPoint ScreenPicker::pointerPosition() const
-{
-    const auto reply = xcbReply(xcb_query_pointer_reply(
-        m_connection, xcb_query_pointer(m_connection, m_screen->root), nullptr));
-    return reply ? QPoint(reply->root_x, reply->root_y) : QPoint();
-}
-
-void ScreenPicker::takeAt(const QPoint &pointer)
-{
-    m_takeAt = pointer;
-    if (m_repaintWait.isActive())
-        m_takeWhenRepainted = true;
-    else
-        take();
-}
-
-void ScreenPicker::take()
-{
-    const Colour::Rgb pixel = m_pixels->colourAt(m_takeAt);
-    const Colour::Rgb colour = profileColour(m_takeAt, pixel).value_or(pixel);
-    stop();
-    emit picked(colour);
-}
-
-void ScreenPicker::cancel()
-{
-    stop();
-    emit cancelled();
-}
-
 void ScreenPicker::stop()
 {
     m_grabRetry.stop();
-    m_repaintWait.stop();
-    m_refresh.stop();
+    if (m_follower)
+        m_follower->stop();
+    m_pressedButton = 0;
     if (!m_active)
         return;
     m_active = false;
@@ -320,5 +261,4 @@ void ScreenPicker::stop()
     xcb_ungrab_pointer(m_connection, XCB_CURRENT_TIME);
     xcb_ungrab_keyboard(m_connection, XCB_CURRENT_TIME);
     xcb_flush(m_connection);
-    m_loupe.reset();
 }

@@ -89,8 +89,3 @@ QImage ScreenPixels::read(const QRect &area) const
     }
     return image;
 }
-
-Colour::Rgb ScreenPixels::colourAt(const QPoint &at) const
-{
-    return Colour::fromPixel(read(QRect(at, QSize(1, 1))).pixel(0, 0));
-}

@@ -24,8 +24,6 @@ public:
     // The pixels of area as 0xFFRRGGBB; those outside the screen are left grey.
     QImage read(const QRect &area) const;
 
-    Colour::Rgb colourAt(const QPoint &at) const;
-
 private:
     xcb_connection_t *m_connection;
     xcb_window_t m_root;

@@ -60,7 +60,9 @@ expect_one_line() { # what
     [ ! -s "$OUT" ] || fail "$1 wrote to standard output"
     echo "   $(cat "$ERR")"
 }
-for args in "--frobnicate" "--color" "--color=#ff80" "--color rgba(1,2,3,0.5)" "stray"; do
+for args in "--frobnicate" "--color" "--color=#ff80" "--color rgba(1,2,3,0.5)" "stray" \
+    "--pick --average 4" "--pick --average 33" "--average x" "--recent --palette aco" \
+    "--palette css" "--convert coral --palette css" "--recent --palette-name x"; do
     run -u DISPLAY "$APP" $args
     expect_eq "$STATUS" "2" "exit status of '$args'"
     expect_one_line "'$args'"
@@ -71,7 +73,8 @@ done
 for conflict in "--recent --convert red|--convert|--recent" "--pick --print --recent|--pick|--recent" \
     "--convert red --color blue|--color|--convert" "--recent --color blue|--color|--recent" \
     "--convert - --raw-pixel|--raw-pixel|--convert" "--pick --print --color coral|--color|--pick --print" \
-    "--contrast red white --print|--print|--contrast"; do
+    "--contrast red white --print|--print|--contrast" "--recent --average 5|--average|--recent" \
+    "--recent --palette css --format hex|--format|--palette"; do
     IFS='|' read -r args dropped given <<<"$conflict"
     run -u DISPLAY LANGUAGE=en "$APP" $args
     expect_eq "$STATUS:$(cut -d: -f1-2 "$ERR")" "2:tintora: $dropped does not go with $given" "'$args'"
