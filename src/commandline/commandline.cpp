@@ -3,13 +3,12 @@
 #include "buildsettings.h"
 #include "core/colourtext.h"
 #include "core/quoting.h"
+#include "desktop/consoletext.h"
 #include "desktop/language.h"
 #include "desktop/refusaltext.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-
-#include <cstdio>
 
 namespace CommandLine {
 
@@ -17,7 +16,7 @@ namespace {
 
 Request writing(const QString &text)
 {
-    return {Action::WriteText, {}, text.toLocal8Bit().toStdString()};
+    return {Action::WriteText, {}, text.toStdString()};
 }
 
 // What the person gave, in a message: their text may hold anything a terminal acts on.
@@ -29,11 +28,9 @@ QString quoted(const QString &given)
 
 Request mistake(const QString &what)
 {
-    std::fputs(QStringLiteral("tintora: %1 %2\n")
-                   .arg(what, QCoreApplication::translate("CommandLine", "Справка: tintora --help"))
-                   .toLocal8Bit()
-                   .constData(),
-               stderr);
+    ConsoleText::say(
+        QStringLiteral("tintora: %1 %2")
+            .arg(what, QCoreApplication::translate("CommandLine", "Справка: tintora --help")));
     return {Action::Refuse, {}, {}};
 }
 

@@ -3,6 +3,7 @@
 #include "core/byteordermark.h"
 #include "core/colourtext.h"
 #include "core/quoting.h"
+#include "desktop/consoletext.h"
 #include "desktop/language.h"
 #include "desktop/recentcolours.h"
 #include "desktop/refusaltext.h"
@@ -14,7 +15,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -28,16 +28,11 @@ constexpr std::size_t outputPiece = 64 * 1024;
 // not kept.
 constexpr std::size_t longestLine = 4096;
 
-// One line on standard error.
-void say(const QString &line)
-{
-    std::fprintf(stderr, "%s\n", qUtf8Printable(line));
-}
-
 void sayRefused(std::string_view text, const QString &refusal, long long line = 0)
 {
     const QString quoted = QString::fromStdString(Quoting::quoted(text));
-    say(line > 0 ? Language::translate("ScriptOutput", "tintora: строка %1: «%2» — не цвет: %3.")
+    ConsoleText::say(
+        line > 0 ? Language::translate("ScriptOutput", "tintora: строка %1: «%2» — не цвет: %3.")
                        .arg(line)
                        .arg(quoted, refusal)
                  : Language::translate("ScriptOutput", "tintora: «%1» — не цвет: %2.")
@@ -57,8 +52,9 @@ int printRecent(const Colour::ColourForm &form)
     QString error;
     const std::vector<Colour::Rgb> colours = recent.colours(&error);
     if (!error.isEmpty()) {
-        say(Language::translate("ScriptOutput", "tintora: недавние цвета не прочитать из «%1»: %2.")
-                .arg(recent.filePath(), error));
+        ConsoleText::say(
+            Language::translate("ScriptOutput", "tintora: недавние цвета не прочитать из «%1»: %2.")
+                .arg(ConsoleText::path(recent.filePath()), ConsoleText::reason(error)));
         return 1;
     }
     std::string text;
@@ -132,7 +128,8 @@ int convertLines(const Colour::ColourForm &form)
         }
     }
     if (got < 0) {
-        say(Language::translate("ScriptOutput", "tintora: стандартный ввод не прочитать: %1.")
+        ConsoleText::say(
+            Language::translate("ScriptOutput", "tintora: стандартный ввод не прочитать: %1.")
                 .arg(QString::fromLocal8Bit(std::strerror(errno))));
         return 1;
     }
@@ -152,7 +149,7 @@ int pickAndPrint(const Colour::ColourForm &form)
     });
     QObject::connect(&picker, &ColourPicker::cancelled, [] { QCoreApplication::exit(1); });
     QObject::connect(&picker, &ColourPicker::unavailable, [](const QString &message) {
-        std::fprintf(stderr, "tintora: %s\n", qUtf8Printable(message));
+        ConsoleText::say(QStringLiteral("tintora: ") + message);
         QCoreApplication::exit(1);
     });
     picker.start();

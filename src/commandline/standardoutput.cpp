@@ -1,5 +1,6 @@
 #include "standardoutput.h"
 
+#include "desktop/consoletext.h"
 #include "desktop/language.h"
 
 #include <cerrno>
@@ -21,11 +22,9 @@ bool closedAtStart = false;
 
 void sayNotWritten(const char *reason)
 {
-    std::fprintf(
-        stderr, "%s\n",
-        qUtf8Printable(Language::translate("StandardOutput",
-                                           "tintora: не удалось записать в стандартный вывод: %1.")
-                           .arg(QString::fromLocal8Bit(reason))));
+    ConsoleText::say(Language::translate("StandardOutput",
+                                         "tintora: не удалось записать в стандартный вывод: %1.")
+                         .arg(QString::fromLocal8Bit(reason)));
 }
 
 #ifdef _WIN32
@@ -65,7 +64,7 @@ bool write(const std::string &text)
         return false;
     }
     errno = 0;
-    const bool written = std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
+    const bool written = ConsoleText::write(stdout, text);
     if (!written) {
         sayNotWritten(std::strerror(errno != 0 ? errno : EIO));
         std::clearerr(stdout);

@@ -1,5 +1,6 @@
 #include "recentcolours.h"
 
+#include "consoletext.h"
 #include "core/recentlist.h"
 #include "language.h"
 
@@ -27,12 +28,6 @@ constexpr int lockTimeout = 4000;
 // A lock file that names no holder is one its holder was killed while writing, once it is this
 // old.
 constexpr int namelessLockAge = 3000;
-
-// One line on standard error.
-void say(const QString &line)
-{
-    std::fprintf(stderr, "%s\n", qUtf8Printable(line));
-}
 
 QString stateHome()
 {
@@ -128,21 +123,24 @@ bool RecentColours::change(const Change &change)
     std::vector<Change> changes = std::exchange(m_waiting, {});
     changes.push_back(change);
     if (!QDir().mkpath(m_folder)) {
-        warn(Language::translate("RecentColours", "папку «%1» не создать").arg(m_folder));
+        warn(Language::translate("RecentColours", "папку «%1» не создать")
+                 .arg(ConsoleText::path(m_folder)));
         return false;
     }
     const QString lockPath = filePath() + QStringLiteral(".lock");
     QLockFile lock(lockPath);
     if (!takeLock(lock, lockPath)) {
         if (lock.error() != QLockFile::LockFailedError) {
-            warn(Language::translate("RecentColours", "в папку «%1» не записать").arg(m_folder));
+            warn(Language::translate("RecentColours", "в папку «%1» не записать")
+                     .arg(ConsoleText::path(m_folder)));
             return false;
         }
         m_waiting = std::move(changes);
-        say(Language::translate("RecentColours",
+        ConsoleText::say(
+            Language::translate("RecentColours",
                                 "tintora: «%1» занят другой программой; недавние цвета "
                                 "сохранятся при следующем изменении.")
-                .arg(filePath()));
+                .arg(ConsoleText::path(filePath())));
         return false;
     }
     std::optional<std::vector<Colour::Rgb>> read = readForChange();
@@ -167,13 +165,13 @@ bool RecentColours::save(const std::vector<Colour::Rgb> &colours)
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit()) {
         warn(Language::translate("RecentColours", "«%1» не записать: %2")
-                 .arg(file.fileName(), file.errorString()));
+                 .arg(ConsoleText::path(file.fileName()), ConsoleText::reason(file.errorString())));
         return false;
     }
     if (linked &&
         std::rename(QFile::encodeName(file.fileName()), QFile::encodeName(filePath())) != 0) {
         warn(Language::translate("RecentColours", "«%1» не записать: %2")
-                 .arg(filePath(), QString::fromLocal8Bit(std::strerror(errno))));
+                 .arg(ConsoleText::path(filePath()), QString::fromLocal8Bit(std::strerror(errno))));
         return false;
     }
     return true;
@@ -203,12 +201,13 @@ bool RecentColours::setAside()
     if (!file.rename(aside)) {
         warn(Language::translate("RecentColours",
                                  "«%1» — не список кодов цветов, и его не отложить: %2")
-                 .arg(filePath(), file.errorString()));
+                 .arg(ConsoleText::path(filePath()), ConsoleText::reason(file.errorString())));
         return false;
     }
-    say(Language::translate("RecentColours", "tintora: «%1» — не список кодов цветов; он отложен "
-                                             "как «%2», начат новый список.")
-            .arg(filePath(), aside));
+    ConsoleText::say(Language::translate("RecentColours",
+                                         "tintora: «%1» — не список кодов цветов; он отложен "
+                                         "как «%2», начат новый список.")
+                         .arg(ConsoleText::path(filePath()), ConsoleText::path(aside)));
     return true;
 }
 
@@ -218,6 +217,7 @@ void RecentColours::warn(const QString &message)
     if (m_warned)
         return;
     m_warned = true;
-    say(Language::translate("RecentColours", "tintora: недавние цвета не сохраняются: %1.")
+    ConsoleText::say(
+        Language::translate("RecentColours", "tintora: недавние цвета не сохраняются: %1.")
             .arg(message));
 }
