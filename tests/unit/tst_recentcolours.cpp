@@ -6,10 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
-#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -71,6 +71,17 @@ QByteArray readFile(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// This machine as a lock file names it: on Windows, the computer's name, in capitals, which is
+// not its host name.
+QByteArray lockHostName(const QString &folder)
+{
+    QLockFile lock(folder + QStringLiteral("/host.lock"));
+    QString host;
+    if (!lock.tryLock() || !lock.getLockInfo(nullptr, &host, nullptr))
+        qFatal("cannot take a lock in %s", qPrintable(folder));
+    return host.toUtf8();
 }
 
 QStringList codes(const std::vector<Colour::Rgb> &colours)
@@ -264,7 +275,7 @@ void RecentColoursTest::lockHeldElsewhere()
     QFETCH(bool, keptAtOnce);
 
     const QString lockPath = file() + QStringLiteral(".lock");
-    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    const QByteArray host = lockHostName(m_folder->path());
     QProcess holding;
     if (holder == u"recent-keeper --hold") {
         holding.start(QStringLiteral(KEEPER), {QStringLiteral("--hold"), m_folder->path()});
