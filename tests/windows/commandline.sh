@@ -17,7 +17,7 @@ grep -q -- "coral…" <<<"$english" || fail "English --help not in UTF-8: $engli
 status=0
 LANG=en_US.UTF-8 run_app --цвет >/dev/null 2>"$DRIVER_WORK/err" || status=$?
 expect_eq "$status" "2" "exit status of an unknown option"
-grep -q -- "«--цвет»" "$DRIVER_WORK/err" || fail "unknown option not in UTF-8: $(cat "$DRIVER_WORK/err")"
+grep -q -- "'цвет'" "$DRIVER_WORK/err" || fail "unknown option not in UTF-8: $(cat "$DRIVER_WORK/err")"
 echo "ok: help and refusals in UTF-8"
 
 # In a console (Wine's, on a terminal of its own), every letter as it is, whatever the
