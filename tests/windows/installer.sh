@@ -31,7 +31,24 @@ path_entries() {
     registry_value "$ENVIRONMENT_KEY" Path | tr ';' '\n'
 }
 
+# The installer itself: TINTORA's icon (its picture of 256 pixels, as the icon file holds it), per
+# monitor DPI aware, with its product's version in its version record.
+expect_installer_resources() { # setup.exe
+    python3 - "$1" "$(dirname "$0")/../../assets/tintora.ico" <<'PYTHON' || fail "not TINTORA's icon"
+import struct, sys
+setup, icon = (open(name, "rb").read() for name in sys.argv[1:3])
+count = struct.unpack_from("<H", icon, 4)[0]
+size, offset = struct.unpack_from("<II", icon, 6 + 16 * (count - 1) + 8)
+sys.exit(icon[offset:offset + size] not in setup)
+PYTHON
+    strings "$1" | grep '<dpiAwareness[^>]*>PerMonitorV2' >/dev/null ||
+        fail "the installer is not DPI aware"
+    expect_eq "$(strings -el "$1" | grep -A1 -x ProductVersion | tail -n1)" "1.0.0.1" \
+        "the installer's product version"
+}
+
 install() { # setup.exe
+    expect_installer_resources "$1"
     /usr/lib/wine/wineserver -k 2>/dev/null || true
     rm -rf "$WINEPREFIX"
     "$TINTORA_WINE" "$1" /S || fail "the installer ended with status $?"
