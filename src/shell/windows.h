@@ -13,4 +13,8 @@ void placeCentred(QWidget *window, const QRect &outer);
 // Minimises the whole program: every window it shows.
 void minimiseAll();
 
+// Brings back the window's owner, minimised, once the window itself is restored: a modal
+// window's owner takes no input, so nothing could restore it otherwise.
+void restoreOwnerOf(const QWidget *window);
+
 } // namespace Windows
