@@ -1,13 +1,14 @@
 # make run   - install what is missing, build (Release) and start TINTORA
 # make test  - install what is missing, build, fuzz the colour reader, and run every test, then
-#              all again under AddressSanitizer and UndefinedBehaviorSanitizer
+#              all again under AddressSanitizer and UndefinedBehaviorSanitizer, then the Windows
+#              build's tests under Wine (make test-windows)
 # make fuzz  - fuzz the colour reader for FUZZ_SECONDS (25) with libFuzzer, clang's sanitizers on
 # make bench - ratios to floors: start-up and memory to a minimal Qt program's (bench/baseline.cpp),
 #              --convert - to codes to a ten-line C filter's time (bench/upcase.c); and the cost of
 #              a colour change, oklch() lines a second, and one --convert's instructions
 # make package - build (Release) and make the .deb, tintora_<version>_<arch>.deb in build/
 # make windows - TINTORA for Windows in build-windows/, cross-built against a Qt for Windows that
-#                scripts/build-qt-windows.sh builds once per machine (about 40 minutes)
+#                scripts/build-qt-windows.sh builds once per machine
 # make package-windows - the portable zip and the installer, in build-windows/
 # make test-windows - the Windows build's tests under Wine, the installer's among them
 
@@ -16,16 +17,18 @@ SANITIZE_DIR := build-sanitize
 FUZZ_DIR := build-fuzz
 WINDOWS_DIR := build-windows
 FUZZ_SECONDS := 25
-JOBS := 2
+# Builds use every core; the Linux tests run two at a time (a test on the shared X session
+# alone), the Windows build's three (those on the X session alone), as many Wine programs as run
+# beside one another without their start-up timing out.
+JOBS := $(shell nproc)
+TEST_JOBS := 2
+WINDOWS_TEST_JOBS := 3
 
 .PHONY: run test bench package deps configure build build-sanitize build-fuzz fuzz windows \
-	package-windows test-windows deps-windows
+	package-windows test-windows run-test-windows
 
 deps:
 	@scripts/install-deps.sh
-
-deps-windows:
-	@scripts/install-deps.sh --windows
 
 configure: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
@@ -55,13 +58,14 @@ run: configure
 	cmake --build $(BUILD_DIR) -j$(JOBS) --target tintora
 	@scripts/run.sh $(BUILD_DIR)
 
-test: build build-sanitize
+test: build build-sanitize package-windows
 	$(MAKE) fuzz
-	scripts/with-x-session.sh ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS)
+	scripts/with-x-session.sh ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(TEST_JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-		scripts/with-x-session.sh ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j$(JOBS)
+		scripts/with-x-session.sh ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j$(TEST_JOBS)
+	$(MAKE) run-test-windows
 
 bench: build
 	bench/run.sh $(BUILD_DIR)
@@ -70,7 +74,7 @@ package: build
 	cmake --build $(BUILD_DIR) --target package
 
 # The pictures become pixels through the tintora-pixels of the Linux build.
-windows: deps-windows configure
+windows: configure
 	cmake --build $(BUILD_DIR) -j$(JOBS) --target tintora-pixels
 	qt=$$(JOBS=$(JOBS) scripts/build-qt-windows.sh) && \
 	cmake -S . -B $(WINDOWS_DIR) -DCMAKE_BUILD_TYPE=Release \
@@ -82,4 +86,9 @@ package-windows: windows
 	packaging/windows/package.sh $(WINDOWS_DIR)
 
 test-windows: package-windows
-	scripts/with-x-session.sh ctest --test-dir $(WINDOWS_DIR) --output-on-failure
+	$(MAKE) run-test-windows
+
+# The Windows build's unit and widget tests run side by side, each a Wine program of its own; the
+# installed program's, on the X session, one at a time.
+run-test-windows:
+	scripts/with-x-session.sh ctest --test-dir $(WINDOWS_DIR) --output-on-failure -j$(WINDOWS_TEST_JOBS)

@@ -33,12 +33,16 @@ fi
 work="$cache/qt-source"
 rm -rf "$work"
 mkdir -p "$work"
+# Installed beside the cache's final folder and renamed to it at the end, so that the folder
+# appears only once it is complete, even to a build waiting for it elsewhere. Qt's CMake files
+# find their prefix from where they lie; only the toolchain below is named by its path.
+staging="$prefix.partial"
+rm -rf "$staging"
 (cd "$work" && apt-get source -qq --only-source "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev)" >/dev/null)
 source_dir="$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)"
 
-# Kept with the installed Qt: its qt.toolchain.cmake loads this one.
-mkdir -p "$prefix"
-toolchain="$prefix/mingw64.cmake"
+# Kept in the cache beside the installed Qt: its qt.toolchain.cmake loads this one.
+toolchain="$cache/mingw64.cmake"
 cat >"$toolchain" <<'EOF'
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
@@ -63,11 +67,13 @@ for feature in "${off[@]}"; do features+=("-DFEATURE_$feature=OFF"); done
 cmake -S "$source_dir" -B "$work/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON -DCMAKE_INSTALL_PREFIX="$staging" \
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
     -DINPUT_openssl=no "${features[@]}" >"$work/configure.log"
 cmake --build "$work/build" --parallel "${JOBS:-$(nproc)}"
 cmake --install "$work/build" >/dev/null
-touch "$prefix/.complete"
+touch "$staging/.complete"
+rm -rf "$prefix"
+mv "$staging" "$prefix"
 rm -rf "$work"
 echo "$prefix" >&3

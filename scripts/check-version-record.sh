@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Compiles a configured tintora.rc and checks the icon and the version record in the result.
-# Usage: check-version-record.sh RC_FILE [SITE_URL]
+# Compiles a configured tintora.exe.rc or tintora.com.rc and checks the icon and the version
+# record in the result: the record in Russian and in English, naming FILE_NAME as its file.
+# Usage: check-version-record.sh RC_FILE FILE_NAME [SITE_URL]
 # Without SITE_URL the Comments value only has to end in some http(s) address.
 set -euo pipefail
 
-if [[ $# -lt 1 || $# -gt 2 ]]; then
-    echo "usage: $0 RC_FILE [SITE_URL]" >&2
+if [[ $# -lt 2 || $# -gt 3 ]]; then
+    echo "usage: $0 RC_FILE FILE_NAME [SITE_URL]" >&2
     exit 2
 fi
 rc_file=$1
-site_url=${2:-}
+file_name=$2
+site_url=${3:-}
 if [[ ! -f $rc_file ]]; then
     echo "$0: no such file: $rc_file" >&2
     exit 2
@@ -27,12 +29,13 @@ fi
 i686-w64-mingw32-windres "${preprocessor[@]}" --input "$rc_file" --output-format res \
     --output "$work/tintora.res"
 
-python3 - "$work/tintora.res" "$site_url" <<'PYTHON'
+python3 - "$work/tintora.res" "$file_name" "$site_url" <<'PYTHON'
 import re
 import struct
 import sys
 
 RT_ICON, RT_GROUP_ICON, RT_VERSION = 3, 14, 16
+res_file, file_name, site_url = sys.argv[1:4]
 STRINGS = {
     "CompanyName": "Ochrewick Studio",
     "FileDescription": "RGB => Web-цвет",
@@ -40,11 +43,18 @@ STRINGS = {
     "InternalName": "TINTORA",
     "LegalCopyright": "Ochrewick Studio",
     "LegalTrademarks": "Ochrewick Studio, TINTORA icon",
-    "OriginalFilename": "tintora.exe",
+    "OriginalFilename": file_name,
     "ProductName": "TINTORA",
     "ProductVersion": "1.0.0.1",
 }
-COMMENTS_PREFIX = "Для загрузки новой версии посетите наш сайт - "
+# Each table: its strings and how Comments begins before the site.
+TABLES = {
+    "041904E3": (STRINGS, "Для загрузки новой версии посетите наш сайт - "),
+    "040904B0": (dict(STRINGS, FileDescription="RGB => hex colour code"),
+                 "For a new version, visit our site - "),
+}
+# The icon's pictures as Windows picks among them: (size, bits per pixel); 0 is 256 pixels.
+ICON_PICTURES = [(48, 8)] + [(size % 256, 32) for size in (16, 20, 24, 32, 40, 48, 64, 256)]
 
 failures = []
 
@@ -103,11 +113,15 @@ def text(value):
     return value.decode("utf-16-le").rstrip("\0")
 
 
-res_file, site_url = sys.argv[1], sys.argv[2]
 found = {(kind, name): body for kind, name, body in resources(open(res_file, "rb").read())}
 
 check((RT_GROUP_ICON, "MAINICON") in found, "no ICON resource named MAINICON")
 check(any(kind == RT_ICON for kind, _ in found), "no icon image in the resources")
+group = found.get((RT_GROUP_ICON, "MAINICON"), b"\0" * 6)
+pictures = [struct.unpack_from("<BBBBHHIH", group, 6 + 14 * i)
+            for i in range(struct.unpack_from("<H", group, 4)[0])]
+check([(width, bits) for width, _, _, _, _, bits, _, _ in pictures] == ICON_PICTURES,
+      f"the icon's pictures are {pictures}")
 
 versions = [body for (kind, _), body in found.items() if kind == RT_VERSION]
 check(len(versions) == 1, f"expected one VERSIONINFO, found {len(versions)}")
@@ -125,23 +139,29 @@ if versions:
 
     blocks = {key: children for key, _, _, children in blocks}
     tables = {key: children for key, _, _, children in blocks.get("StringFileInfo", [])}
-    check(list(tables) == ["041904E3"], f"string tables are {list(tables)}, expected 041904E3")
-    values = {key: text(value) for key, value, _, _ in tables.get("041904E3", [])}
-    for key, expected in STRINGS.items():
-        check(values.get(key) == expected, f"{key} is {values.get(key)!r}, expected {expected!r}")
-    comments = values.get("Comments", "")
-    url = comments[len(COMMENTS_PREFIX):]
-    if not comments.startswith(COMMENTS_PREFIX):
-        check(False, f"Comments is {comments!r}, expected {COMMENTS_PREFIX!r} and the site")
-    elif site_url:
-        check(url == site_url, f"site address in Comments is {url!r}, expected {site_url!r}")
-    else:
-        check(re.fullmatch(r"https?://\S+", url), f"no site address in Comments: {url!r}")
+    check(list(tables) == list(TABLES),
+          f"string tables are {list(tables)}, expected {list(TABLES)}")
+    for table, (strings, comments_prefix) in TABLES.items():
+        values = {key: text(value) for key, value, _, _ in tables.get(table, [])}
+        for key, expected in strings.items():
+            check(values.get(key) == expected,
+                  f"{table}: {key} is {values.get(key)!r}, expected {expected!r}")
+        comments = values.get("Comments", "")
+        url = comments[len(comments_prefix):]
+        if not comments.startswith(comments_prefix):
+            check(False, f"{table}: Comments is {comments!r}, "
+                         f"expected {comments_prefix!r} and the site")
+        elif site_url:
+            check(url == site_url,
+                  f"{table}: site address in Comments is {url!r}, expected {site_url!r}")
+        else:
+            check(re.fullmatch(r"https?://\S+", url),
+                  f"{table}: no site address in Comments: {url!r}")
 
     translations = [value for key, value, _, _ in blocks.get("VarFileInfo", [])
                     if key == "Translation"]
-    check(translations == [struct.pack("<HH", 0x0419, 1251)],
-          "Translation is not 0x0419 (Russian), 1251")
+    check(translations == [struct.pack("<HHHH", 0x0419, 1251, 0x0409, 1200)],
+          "Translation is not 0x0419 (Russian), 1251 and 0x0409 (English), 1200")
 
 for message in failures:
     print(f"version record: {message}", file=sys.stderr)

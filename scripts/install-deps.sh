@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running, testing, benchmarking and packaging
 # TINTORA need; only the missing ones, after one package-list update. Needs nothing but bash,
-# so it runs on a brand-new machine before make is there. With --windows, also what building,
-# testing and packaging TINTORA for Windows needs (make windows).
+# so it runs on a brand-new machine before make is there. TINTORA for Windows is built, packaged
+# and tested here too (make test runs its tests under Wine).
 set -euo pipefail
 
 packages=(
@@ -54,21 +54,16 @@ packages=(
     python3-gi gir1.2-gtk-3.0
     # palettes read back by other programs: GIMP (in batch mode) and PostCSS's parser
     gimp node-postcss
+    # Qt for Windows, built from Debian's own source (scripts/build-qt-windows.sh), and TINTORA
+    # against it: the MinGW-w64 cross compilers, with posix threads, and ninja
+    g++-mingw-w64-x86-64-posix ninja-build
+    # the Windows build's tests, run under Wine in Russian (the locales' sources), and its
+    # installer, made with NSIS
+    wine wine64 locales nsis
 )
 # npm for the Adobe swatches' decoder of the tests (Debian has none), pinned in
 # tests/tools/palette; Debian's, unless a Node.js of its own brings one.
 command -v npm >/dev/null || packages+=(npm)
-
-if [ "${1:-}" = --windows ]; then
-    packages+=(
-        # Qt for Windows, built from Debian's own source (scripts/build-qt-windows.sh), and
-        # TINTORA against it: the MinGW-w64 cross compilers, with posix threads, and ninja
-        g++-mingw-w64-x86-64-posix ninja-build
-        # the Windows build's tests, run under Wine in Russian (the locales' sources), and its
-        # installer, made with NSIS
-        wine wine64 locales nsis
-    )
-fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -73,6 +73,15 @@ void TForm2::showEvent(QShowEvent *event)
     setFocus();
 }
 
+// Windows brings a minimised program back by the window it activates, which may be this one
+// alone: the main window, disabled while this one is shown, comes back with it.
+void TForm2::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        Windows::restoreOwnerOf(this);
+}
+
 void TForm2::FormCreate()
 {
     Skin::dressWindow(this);

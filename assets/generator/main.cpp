@@ -53,7 +53,11 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
-    if (!IcoWriter::write(Icon::draw(48), output.filePath(QStringLiteral("tintora.ico")))) {
+    // The program's own 48 pixels in 256 colours, and every size Windows shows, in 32-bit colour.
+    QList<IcoWriter::Picture> icon = {{Icon::draw(48), true}};
+    for (const int size : {16, 20, 24, 32, 40, 48, 64, 256})
+        icon.append({Icon::draw(size), false});
+    if (!IcoWriter::write(icon, output.filePath(QStringLiteral("tintora.ico")))) {
         err << "cannot write " << output.filePath(QStringLiteral("tintora.ico")) << '\n';
         return 1;
     }

@@ -13,7 +13,9 @@ work="$build/package"
 rm -rf "$work"
 mkdir -p "$work"
 cmake --install "$build" --prefix "$work/$name" >/dev/null
-x86_64-w64-mingw32-strip "$work/$name"/*.exe "$work/$name"/*.com
+# Qt's and the compiler's libraries come with their debugging sections: half their size.
+find "$work/$name" \( -name '*.exe' -o -name '*.com' -o -name '*.dll' \) \
+    -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 
 rm -f "$build/$name.zip"
 (cd "$work" && cmake -E tar cf "$build/$name.zip" --format=zip "$name")
@@ -26,6 +28,7 @@ rm -f "$build/$name.zip"
 ) >"$work/files.nsh"
 
 makensis -V2 -DVERSION="$version" -DSTAGE="$work/$name" -DFILES="$work/files.nsh" \
+    -DICON="$(cd "$here/../.." && pwd)/assets/tintora.ico" \
     -DOUTFILE="$build/tintora-$version-setup.exe" "$here/tintora.nsi"
 echo "$build/$name.zip"
 echo "$build/tintora-$version-setup.exe"

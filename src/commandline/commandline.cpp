@@ -4,6 +4,7 @@
 #include "colour/colourtext.h"
 #include "colour/samplearea.h"
 #include "core/quoting.h"
+#include "desktop/consoletext.h"
 #include "desktop/language.h"
 #include "desktop/refusaltext.h"
 
@@ -21,7 +22,7 @@ namespace {
 
 Request writing(const QString &text)
 {
-    return {Action::WriteText, {}, text.toLocal8Bit().toStdString()};
+    return {Action::WriteText, {}, text.toStdString()};
 }
 
 // What the person gave, in a message: their text may hold anything a terminal acts on.
@@ -66,11 +67,9 @@ QString firstConflict(const QCommandLineParser &parser, std::span<const Conflict
 
 Request mistake(const QString &what)
 {
-    std::fputs(QStringLiteral("tintora: %1 %2\n")
-                   .arg(what, QCoreApplication::translate("CommandLine", "Справка: tintora --help"))
-                   .toLocal8Bit()
-                   .constData(),
-               stderr);
+    ConsoleText::say(
+        QStringLiteral("tintora: %1 %2")
+            .arg(what, QCoreApplication::translate("CommandLine", "Справка: tintora --help")));
     return {Action::Refuse, {}, {}};
 }
 

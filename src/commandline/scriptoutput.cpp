@@ -4,6 +4,7 @@
 #include "colour/contrastpair.h"
 #include "core/byteordermark.h"
 #include "core/quoting.h"
+#include "desktop/consoletext.h"
 #include "desktop/contrasttext.h"
 #include "desktop/language.h"
 #include "desktop/recentcolours.h"
@@ -16,7 +17,6 @@
 #include <QCoreApplication>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -30,16 +30,11 @@ namespace {
 constexpr std::size_t inputPiece = 1024 * 1024;
 constexpr std::size_t outputPiece = 64 * 1024;
 
-// One line on standard error.
-void say(const QString &line)
-{
-    std::fprintf(stderr, "%s\n", qUtf8Printable(line));
-}
-
 void sayRefused(std::string_view text, const QString &refusal, long long line = 0)
 {
     const QString quoted = QString::fromStdString(Quoting::quoted(text));
-    say(line > 0 ? Language::translate("ScriptOutput", "tintora: строка %1: «%2» — не цвет: %3.")
+    ConsoleText::say(
+        line > 0 ? Language::translate("ScriptOutput", "tintora: строка %1: «%2» — не цвет: %3.")
                        .arg(line)
                        .arg(quoted, refusal)
                  : Language::translate("ScriptOutput", "tintora: «%1» — не цвет: %2.")
@@ -48,7 +43,8 @@ void sayRefused(std::string_view text, const QString &refusal, long long line = 
 
 void sayInputUnreadable()
 {
-    say(Language::translate("ScriptOutput", "tintora: стандартный ввод не прочитать: %1.")
+    ConsoleText::say(
+        Language::translate("ScriptOutput", "tintora: стандартный ввод не прочитать: %1.")
             .arg(QString::fromLocal8Bit(std::strerror(errno))));
 }
 
@@ -154,11 +150,13 @@ PairAnswer writeContrast(std::string_view text, std::string_view background,
         if (!reading.backgroundRefused)
             sayRefused(text, refusal, lineNumber);
         else if (lineNumber > 0)
-            say(Language::translate("ScriptOutput", "tintora: строка %1: фон «%2» не подходит: %3.")
+            ConsoleText::say(
+                Language::translate("ScriptOutput", "tintora: строка %1: фон «%2» не подходит: %3.")
                     .arg(lineNumber)
                     .arg(QString::fromStdString(Quoting::quoted(background)), refusal));
         else
-            say(Language::translate("ScriptOutput", "tintora: фон «%1» не подходит: %2.")
+            ConsoleText::say(
+                Language::translate("ScriptOutput", "tintora: фон «%1» не подходит: %2.")
                     .arg(QString::fromStdString(Quoting::quoted(background)), refusal));
         return PairAnswer::Unread;
     }
@@ -178,10 +176,10 @@ PairAnswer contrastOfLine(std::string_view line, long long lineNumber,
 {
     const auto tab = line.find('\t');
     if (tab == std::string_view::npos) {
-        say(Language::translate(
-                "ScriptOutput",
-                "tintora: строка %1: нужны цвет текста и цвет фона через табуляцию.")
-                .arg(lineNumber));
+        ConsoleText::say(Language::translate(
+                             "ScriptOutput",
+                             "tintora: строка %1: нужны цвет текста и цвет фона через табуляцию.")
+                             .arg(lineNumber));
         return PairAnswer::Unread;
     }
     return writeContrast(line.substr(0, tab), line.substr(tab + 1), options, output, lineNumber);
@@ -195,12 +193,13 @@ bool readRecent(std::vector<Colour::Rgb> &colours)
     colours = recent.colours(&error);
     if (error.isEmpty())
         return true;
-    say(recent.filePath().isEmpty()
+    ConsoleText::say(
+        recent.filePath().isEmpty()
             ? Language::translate("ScriptOutput", "tintora: недавние цвета не прочитать: %1.")
-                  .arg(error)
+                  .arg(ConsoleText::reason(error))
             : Language::translate("ScriptOutput",
                                   "tintora: недавние цвета не прочитать из «%1»: %2.")
-                  .arg(recent.filePath(), error));
+                  .arg(ConsoleText::path(recent.filePath()), ConsoleText::reason(error)));
     return false;
 }
 
@@ -370,7 +369,7 @@ int pickAndPrint(const Colour::ColourForm &form)
     });
     QObject::connect(&picker, &ColourPicker::cancelled, [] { QCoreApplication::exit(1); });
     QObject::connect(&picker, &ColourPicker::unavailable, [](const QString &message) {
-        std::fprintf(stderr, "tintora: %s\n", qUtf8Printable(message));
+        ConsoleText::say(QStringLiteral("tintora: ") + message);
         QCoreApplication::exit(1);
     });
     picker.start();

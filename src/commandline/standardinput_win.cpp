@@ -2,13 +2,17 @@
 
 #include <climits>
 
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
 namespace StandardInput {
 
+// The C runtime reads in text mode unless told otherwise, where a Ctrl+Z byte (0x1A) ends the
+// input unseen: the bytes are read as they are, a CR before a line's LF dropped with the line.
 long long read(char *buffer, std::size_t size)
 {
+    [[maybe_unused]] static const int previousMode = _setmode(0, _O_BINARY);
     return _read(0, buffer, unsigned(size < INT_MAX ? size : INT_MAX));
 }
 

@@ -1,5 +1,6 @@
 #include "standardoutput.h"
 
+#include "desktop/consoletext.h"
 #include "desktop/language.h"
 
 #include <cerrno>
@@ -21,11 +22,9 @@ bool closedAtStart = false;
 
 void sayNotWritten(const char *reason)
 {
-    std::fprintf(
-        stderr, "%s\n",
-        qUtf8Printable(Language::translate("StandardOutput",
-                                           "tintora: не удалось записать в стандартный вывод: %1.")
-                           .arg(QString::fromLocal8Bit(reason))));
+    ConsoleText::say(Language::translate("StandardOutput",
+                                         "tintora: не удалось записать в стандартный вывод: %1.")
+                         .arg(QString::fromLocal8Bit(reason)));
 }
 
 #ifdef _WIN32
@@ -81,7 +80,7 @@ bool write(const std::string &text)
 {
     if (!writable())
         return false;
-    return reported(std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0);
+    return reported(ConsoleText::write(stdout, text));
 }
 
 bool writeBytes(const std::string &bytes)

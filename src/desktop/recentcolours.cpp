@@ -1,5 +1,6 @@
 #include "recentcolours.h"
 
+#include "consoletext.h"
 #include "core/recentlist.h"
 #include "language.h"
 
@@ -42,12 +43,6 @@ constexpr int longestPause = 320;
 // A lock file that names no holder is one its holder was killed while writing, once it is this
 // old.
 constexpr int namelessLockAge = 3000;
-
-// One line on standard error.
-void say(const QString &line)
-{
-    std::fprintf(stderr, "%s\n", qUtf8Printable(line));
-}
 
 // Empty where there is none: with neither HOME nor XDG_STATE_HOME, Qt's home is the root.
 QString stateHome()
@@ -255,28 +250,32 @@ bool RecentColours::change(const Change &change, Later later)
         return false;
     }
     if (!makeFolder(m_folder)) {
-        warn(Language::translate("RecentColours", "папку «%1» не создать").arg(m_folder));
+        warn(Language::translate("RecentColours", "папку «%1» не создать")
+                 .arg(ConsoleText::path(m_folder)));
         return false;
     }
     const QString lockPath = filePath() + QStringLiteral(".lock");
     QLockFile lock(lockPath);
     if (!takeLock(lock, lockPath)) {
         if (lock.error() != QLockFile::LockFailedError) {
-            warn(Language::translate("RecentColours", "в папку «%1» не записать").arg(m_folder));
+            warn(Language::translate("RecentColours", "в папку «%1» не записать")
+                     .arg(ConsoleText::path(m_folder)));
             return false;
         }
         if (later == Later::None) {
-            say(Language::translate("RecentColours",
+            ConsoleText::say(
+                Language::translate("RecentColours",
                                     "tintora: «%1» занят другой программой; недавние цвета не "
                                     "сохранены.")
-                    .arg(filePath()));
+                    .arg(ConsoleText::path(filePath())));
             return false;
         }
         m_waiting = std::move(changes);
-        say(Language::translate("RecentColours",
+        ConsoleText::say(
+            Language::translate("RecentColours",
                                 "tintora: «%1» занят другой программой; недавние цвета "
                                 "сохранятся при следующем изменении.")
-                .arg(filePath()));
+                .arg(ConsoleText::path(filePath())));
         return false;
     }
     std::optional<std::vector<Colour::Rgb>> read = readForChange();
@@ -304,13 +303,13 @@ bool RecentColours::save(const std::vector<Colour::Rgb> &colours)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeAll(file, text) ||
         !file.commit()) {
         warn(Language::translate("RecentColours", "«%1» не записать: %2")
-                 .arg(file.fileName(), file.errorString()));
+                 .arg(ConsoleText::path(file.fileName()), ConsoleText::reason(file.errorString())));
         return false;
     }
     if (linked &&
         std::rename(QFile::encodeName(file.fileName()), QFile::encodeName(filePath())) != 0) {
         warn(Language::translate("RecentColours", "«%1» не записать: %2")
-                 .arg(filePath(), QString::fromLocal8Bit(std::strerror(errno))));
+                 .arg(ConsoleText::path(filePath()), QString::fromLocal8Bit(std::strerror(errno))));
         return false;
     }
     return true;
@@ -324,7 +323,7 @@ std::optional<std::vector<Colour::Rgb>> RecentColours::readForChange()
     FileReading read = readFile(filePath());
     if (!read.error.isEmpty()) {
         warn(Language::translate("RecentColours", "«%1» не прочитать: %2")
-                 .arg(filePath(), read.error));
+                 .arg(ConsoleText::path(filePath()), read.error));
         return std::nullopt;
     }
     if (!read.reading.readable && !setAside())
@@ -346,12 +345,13 @@ bool RecentColours::setAside()
     if (!file.rename(aside)) {
         warn(Language::translate("RecentColours",
                                  "«%1» — не список кодов цветов, и его не отложить: %2")
-                 .arg(filePath(), file.errorString()));
+                 .arg(ConsoleText::path(filePath()), ConsoleText::reason(file.errorString())));
         return false;
     }
-    say(Language::translate("RecentColours", "tintora: «%1» — не список кодов цветов; он отложен "
-                                             "как «%2», начат новый список.")
-            .arg(filePath(), aside));
+    ConsoleText::say(Language::translate("RecentColours",
+                                         "tintora: «%1» — не список кодов цветов; он отложен "
+                                         "как «%2», начат новый список.")
+                         .arg(ConsoleText::path(filePath()), ConsoleText::path(aside)));
     return true;
 }
 
@@ -361,6 +361,7 @@ void RecentColours::warn(const QString &message)
     if (m_warned)
         return;
     m_warned = true;
-    say(Language::translate("RecentColours", "tintora: недавние цвета не сохраняются: %1.")
+    ConsoleText::say(
+        Language::translate("RecentColours", "tintora: недавние цвета не сохраняются: %1.")
             .arg(message));
 }

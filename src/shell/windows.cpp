@@ -36,4 +36,11 @@ void minimiseAll()
     }
 }
 
+void restoreOwnerOf(const QWidget *window)
+{
+    QWidget *owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    if (owner && !window->isMinimized() && owner->isMinimized())
+        owner->showNormal();
+}
+
 } // namespace Windows

@@ -16,4 +16,8 @@ void placeBeside(QWidget *window, const QWidget *other);
 // Minimises the whole program: every window it shows.
 void minimiseAll();
 
+// Brings back the window's owner, minimised, once the window itself is restored: a modal
+// window's owner takes no input, so nothing could restore it otherwise.
+void restoreOwnerOf(const QWidget *window);
+
 } // namespace Windows

@@ -272,10 +272,11 @@ void ColourFormsTest::writtenAsColorjsReadsBack()
 // Every form of every colour reads back as that colour, the menu's forms with commas among them.
 // The optimised build goes through all 16 777 216 colours; the unoptimised one, built for the
 // sanitizers, takes every 61st, which goes through every value of every channel: the sanitizers
-// look at the paths the code takes, and the arithmetic is the same in both builds.
+// look at the paths the code takes, and the arithmetic is the same in both builds. So does the
+// Windows build, which the tests run under Wine, many times slower: its compiler is the same.
 void ColourFormsTest::everyColourReadsBack()
 {
-#ifdef NDEBUG
+#if defined(NDEBUG) && !defined(_WIN32)
     constexpr int stride = 1;
 #else
     constexpr int stride = 61;

@@ -6,10 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
-#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -84,6 +84,17 @@ QByteArray readFile(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// This machine as a lock file names it: on Windows, the computer's name, in capitals, which is
+// not its host name.
+QByteArray lockHostName(const QString &folder)
+{
+    QLockFile lock(folder + QStringLiteral("/host.lock"));
+    QString host;
+    if (!lock.tryLock() || !lock.getLockInfo(nullptr, &host, nullptr))
+        qFatal("cannot take a lock in %s", qPrintable(folder));
+    return host.toUtf8();
 }
 
 QStringList codes(const std::vector<Colour::Rgb> &colours)
@@ -409,7 +420,7 @@ void RecentColoursTest::lockHeldElsewhere()
     QFETCH(bool, keptAtOnce);
 
     const QString lockPath = file() + QStringLiteral(".lock");
-    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    const QByteArray host = lockHostName(m_folder->path());
     QProcess holding;
     if (holder == u"recent-keeper --hold") {
         holding.start(QStringLiteral(KEEPER), {QStringLiteral("--hold"), m_folder->path()});
@@ -500,13 +511,20 @@ void RecentColoursTest::programsKeepingAtOnceLoseNothing()
 }
 
 // However a keeper is cut short, the file is a whole list that holds every colour it had said
-// was kept, newest first, perhaps with the one it was keeping when it died.
+// was kept, newest first, perhaps with the one it was keeping when it died. A keeper takes a
+// second or more to start under Wine, where the Windows build's tests run: there, a tenth of the
+// rounds go through the same code, which the Linux build's rounds go through in full.
 void RecentColoursTest::killedWhileKeepingLeavesAWholeList()
 {
+#ifdef _WIN32
+    constexpr int rounds = 20;
+#else
+    constexpr int rounds = 200;
+#endif
     const QStringList stream = codes(1, 20000);
     QStringList confirmed;
     QRandomGenerator random(20261214);
-    for (int round = 0; round < 200; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         QProcess *keeper = startKeeper(stream.mid(confirmed.size(), 100), m_folder->path());
         // Killed once it is under way, at any moment of keeping the next colours.
         QVERIFY(keeper->waitForReadyRead());
@@ -534,8 +552,8 @@ void RecentColoursTest::killedWhileKeepingLeavesAWholeList()
             expected << confirmed.at(i);
         QCOMPARE(kept, expected);
     }
-    qInfo("%lld colours kept in 200 rounds", (long long)confirmed.size());
-    QVERIFY(confirmed.size() >= 200);
+    qInfo("%lld colours kept in %d rounds", (long long)confirmed.size(), rounds);
+    QVERIFY(confirmed.size() >= rounds);
 }
 
 QTEST_GUILESS_MAIN(RecentColoursTest)

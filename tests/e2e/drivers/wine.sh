@@ -53,7 +53,7 @@ rm -rf "$(dirname "$INSTALLED")/../tintora"
 # Windows' display scale is its DPI, read as a program starts.
 set_display_scale() { # scale
     "$TINTORA_WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
-        /d "$((96 * $1))" /f >/dev/null
+        /d "$(awk -v scale="$1" 'BEGIN { print int(96 * scale) }')" /f >/dev/null
     SCALE=$1
 }
 set_display_scale 1

@@ -29,7 +29,14 @@ finish_pick() {
 # A click at x,y takes the pattern's pixel there (pattern_code_at, as the test places the pattern).
 pick_by_mouse() { # x y
     start_pick
+    local before
+    before=$(xdotool getwindowgeometry "$LOUPE" | grep Position)
     xdotool mousemove "$1" "$2"
+    # The loupe follows the pointer: once it has moved, the program has seen the pointer move.
+    for _ in $(seq 20); do
+        [ "$(xdotool getwindowgeometry "$LOUPE" | grep Position)" != "$before" ] && break
+        sleep 0.05
+    done
     sleep 0.1
     xdotool click 1
     finish_pick
