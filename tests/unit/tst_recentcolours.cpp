@@ -425,7 +425,7 @@ void RecentColoursTest::lockHeldElsewhere()
     if (holder == u"recent-keeper --hold") {
         holding.start(QStringLiteral(KEEPER), {QStringLiteral("--hold"), m_folder->path()});
         QVERIFY(holding.waitForReadyRead());
-        QCOMPARE(holding.readAllStandardOutput(), "held\n");
+        QCOMPARE(holding.readAllStandardOutput().trimmed(), "held");
     } else if (holder == u"sleep") {
         holding.start(QStringLiteral("sleep"), {QStringLiteral("60")});
         QVERIFY(holding.waitForStarted());
@@ -463,7 +463,7 @@ void RecentColoursTest::lockChangingHandsIsWaitedFor()
     QProcess holding;
     holding.start(QStringLiteral(KEEPER), {QStringLiteral("--hand-on"), m_folder->path()});
     QVERIFY(holding.waitForReadyRead());
-    QCOMPARE(holding.readAllStandardOutput(), "held\n");
+    QCOMPARE(holding.readAllStandardOutput().trimmed(), "held");
 
     RecentColours recent(m_folder->path());
     QVERIFY(recent.keep({1, 1, 1}));

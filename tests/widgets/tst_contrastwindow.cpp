@@ -8,8 +8,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -60,12 +62,15 @@ void ContrastWindowTest::initTestCase()
 {
     QVERIFY(m_state.isValid());
     qputenv("XDG_STATE_HOME", m_state.path().toLocal8Bit());
+    // Windows keeps the state in the user's own folders, which test mode moves aside.
+    QStandardPaths::setTestModeEnabled(true);
 }
 
 void ContrastWindowTest::init()
 {
-    QFile::remove(m_state.filePath(QStringLiteral("tintora/contrast-background")));
-    QFile::remove(m_state.filePath(QStringLiteral("tintora/recent-colours")));
+    const QDir state(RecentColours::defaultFolder());
+    QFile::remove(state.filePath(QStringLiteral("contrast-background")));
+    QFile::remove(state.filePath(QStringLiteral("recent-colours")));
     startMainWindow();
 }
 
