@@ -36,9 +36,7 @@ int main(int argc, char **argv)
 
     std::printf("%zu colours, best of %d rounds (ns per colour)\n", colours.size(), rounds);
     std::printf("%-8s %8s %8s %12s\n", "form", "write", "read", "characters");
-    const auto names = ColourForm::builtInNames();
-    for (std::size_t form = 0; form < names.size(); ++form) {
-        const auto builtIn = static_cast<ColourForm::BuiltIn>(form);
+    for (const Colour::BuiltInForm &builtIn : Colour::builtInForms()) {
         std::vector<std::string> texts(colours.size());
         double bestWrite = 1e300;
         double bestRead = 1e300;
@@ -61,7 +59,8 @@ int main(int argc, char **argv)
         }
         for (const std::string &text : texts)
             characters += text.size();
-        std::printf("%-8.*s %8.0f %8.0f %12.1f\n", int(names[form].size()), names[form].data(),
-                    bestWrite, bestRead, double(characters) / double(texts.size()));
+        std::printf("%-8.*s %8.0f %8.0f %12.1f\n", int(builtIn.name().size()),
+                    builtIn.name().data(), bestWrite, bestRead,
+                    double(characters) / double(texts.size()));
     }
 }

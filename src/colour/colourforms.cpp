@@ -1,6 +1,5 @@
 #include "colourforms.h"
 
-#include "asciicase.h"
 #include "colourspaces.h"
 #include "cssfunction.h"
 #include "templatetext.h"
@@ -15,9 +14,6 @@ namespace Colour {
 namespace {
 
 using Spaces::Triple;
-
-constexpr std::array<std::string_view, 10> names = {"code", "hex", "0x",  "rgb",   "hsl",
-                                                    "hwb",  "lab", "lch", "oklab", "oklch"};
 
 // How far, in 0-255 steps, a written colour may read back from the channel it was written from.
 // Under one half it rounds back to that channel; the margin keeps it clear of an exact half, which
@@ -265,64 +261,44 @@ void appendCode(Rgb rgb, std::string &out)
 
 } // namespace
 
-std::span<const std::string_view> ColourForm::builtInNames()
-{
-    return names;
-}
-
 std::string ColourForm::builtInNamesListed()
 {
     std::string listed;
-    for (const std::string_view name : names) {
+    for (const BuiltInForm &form : builtInForms()) {
         if (!listed.empty())
             listed += ", ";
-        listed += name;
+        listed += form.name();
     }
     return listed;
 }
 
-ColourForm::ColourForm(BuiltIn form, Separator separator)
+ColourForm::ColourForm(const BuiltInForm &form, Separator separator)
 {
-    m_pieces.push_back({{}, form});
+    m_pieces.push_back({{}, &form});
     m_pieces.back().separator = separator;
 }
 
-bool ColourForm::hasCommas(BuiltIn form)
+void ColourForm::writeBuiltIn(const BuiltInForm &form, Rgb rgb, std::string &out,
+                              Separator separator)
 {
-    const CssFunction *function = cssFunction(names[static_cast<std::size_t>(form)]);
-    return function && function->legacy != CssFunction::Legacy::None;
-}
-
-void ColourForm::writeBuiltIn(BuiltIn form, Rgb rgb, std::string &out, Separator separator)
-{
-    switch (form) {
-    case BuiltIn::Code:
-        return appendCode(rgb, out);
-    case BuiltIn::Hex:
-        out += '#';
-        return appendCode(rgb, out);
-    case BuiltIn::ZeroX:
-        out += "0x";
-        return appendCode(rgb, out);
-    default:
-        return writeCssFunction(*cssFunction(names[static_cast<std::size_t>(form)]),
-                                separator == Separator::Commas && hasCommas(form), rgb, out);
-    }
+    if (form.function)
+        return writeCssFunction(*form.function, separator == Separator::Commas && form.hasCommas(),
+                                rgb, out);
+    out += form.codePrefix;
+    appendCode(rgb, out);
 }
 
 std::optional<ColourForm::Piece> ColourForm::field(std::string_view name)
 {
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (equalIgnoringAsciiCase(name, names[i]))
-            return Piece{{}, static_cast<BuiltIn>(i)};
-    }
+    if (const BuiltInForm *form = builtInForm(name))
+        return Piece{{}, form};
     if (name.empty() || (name.size() != 1 && name.size() != 3))
         return std::nullopt;
     constexpr std::string_view channels = "rgb";
     const auto channel = channels.find(name[0]);
     if (channel == std::string_view::npos)
         return std::nullopt;
-    Piece piece{{}, std::nullopt, static_cast<Channel>(channel), ChannelStyle::Decimal, true};
+    Piece piece{{}, nullptr, static_cast<Channel>(channel), ChannelStyle::Decimal, true};
     if (name.size() == 1)
         return piece;
     if (name[1] != ':')
@@ -346,11 +322,10 @@ ColourFormReading ColourForm::read(std::string_view text)
 {
     // A brace of either kind makes a template: "}}" writes '}' as "{{" writes '{'.
     if (text.find_first_of("{}") == std::string_view::npos) {
-        const auto known = std::ranges::find_if(
-            names, [&](std::string_view name) { return equalIgnoringAsciiCase(text, name); });
-        if (known == names.end())
+        const BuiltInForm *known = builtInForm(text);
+        if (!known)
             return {std::nullopt, {Refusal::Reason::UnknownForm, std::string(text)}};
-        return {ColourForm(static_cast<BuiltIn>(known - names.begin())), {}};
+        return {ColourForm(*known), {}};
     }
 
     TemplateReading reading = readTemplate(text);
@@ -359,7 +334,7 @@ ColourFormReading ColourForm::read(std::string_view text)
     ColourForm form;
     for (TemplatePiece &piece : reading.pieces) {
         if (!piece.isField) {
-            form.m_pieces.push_back({std::move(piece.text), std::nullopt});
+            form.m_pieces.push_back({std::move(piece.text), nullptr});
             continue;
         }
         auto field = ColourForm::field(piece.text);

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "builtinform.h"
 #include "colour.h"
 #include "refusal.h"
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,15 +18,7 @@ struct ColourFormReading;
 class ColourForm
 {
 public:
-    // code FF8000, hex #FF8000, 0x 0xFF8000, and CSS's rgb(), hsl(), hwb(), lab(), lch(),
-    // oklab() and oklch(). Every CSS form reads back as exactly the colour it was written from,
-    // with the fewest decimals that do so.
-    enum class BuiltIn { Code, Hex, ZeroX, Rgb, Hsl, Hwb, Lab, Lch, Oklab, Oklch };
-
-    // The built-in forms' names, in the order of BuiltIn.
-    static std::span<const std::string_view> builtInNames();
-
-    // The same names as a person reads them in a list: "code, hex, 0x, rgb, …".
+    // The built-in forms' names as a person reads them in a list: "code, hex, 0x, rgb, …".
     static std::string builtInNamesListed();
 
     // A built-in form by name, letters in any case; or a template when the text has a brace:
@@ -38,17 +30,16 @@ public:
     // that rgb() and hsl() also have ("rgb(255, 128, 0)"); the other forms ignore it.
     enum class Separator { Spaces, Commas };
 
-    // Whether the form is written differently with commas.
-    static bool hasCommas(BuiltIn form);
-
-    explicit ColourForm(BuiltIn form, Separator separator = Separator::Spaces);
+    explicit ColourForm(const BuiltInForm &form, Separator separator = Separator::Spaces);
 
     // Appends the colour, written in this form, to out.
     void write(Rgb rgb, std::string &out) const;
 
     std::string written(Rgb rgb) const;
 
-    static void writeBuiltIn(BuiltIn form, Rgb rgb, std::string &out,
+    // A built-in form written: the code as it is, every CSS form so that it reads back as exactly
+    // the colour it was written from, with the fewest decimals that do so.
+    static void writeBuiltIn(const BuiltInForm &form, Rgb rgb, std::string &out,
                              Separator separator = Separator::Spaces);
 
 private:
@@ -58,7 +49,7 @@ private:
     struct Piece
     {
         std::string text;
-        std::optional<BuiltIn> form;
+        const BuiltInForm *form = nullptr;
         Channel channel = Channel::Red;
         ChannelStyle style = ChannelStyle::Decimal;
         bool isChannel = false;

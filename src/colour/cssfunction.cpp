@@ -52,80 +52,95 @@ constexpr CssChannel hue = {Kind::Hue, 0, -unbounded, unbounded, {}};
 
 constexpr CssChannel byte = number(255, 0, 255);
 
-const CssFunction functions[] = {
-    {
-        .name = "rgb",
-        .alias = "rgba",
-        .legacy = Legacy::Alike,
-        .colourSpace = &ColourSpaces::srgb,
-        .channels = {{byte, byte, byte}},
-        .channelsOf =
-            [](Rgb rgb) {
-                return Triple{double(rgb.red), double(rgb.green), double(rgb.blue)};
-            },
-        .usualDecimals = 0,
-    },
-    {
-        .name = "hsl",
-        .alias = "hsla",
-        .legacy = Legacy::PercentagesAfterHue,
-        .colourSpace = &ColourSpaces::hsl,
-        .channels = {{hue, percentage(0, 100), percentage(0, 100)}},
-        .hue = 0,
-        .chroma = 1,
-        .channelsOf =
-            [](Rgb rgb) {
-                const Triple hsl = Spaces::srgbToHsl(encodedOf(rgb));
-                return Triple{hsl[0], hsl[1] * 100, hsl[2] * 100};
-            },
-        .usualDecimals = 1,
-    },
-    // Whiteness and blackness are not clamped: beyond 100% together they make a grey.
-    {
-        .name = "hwb",
-        .colourSpace = &ColourSpaces::hwb,
-        .channels = {{hue, percentage(-unbounded, unbounded), percentage(-unbounded, unbounded)}},
-        .hue = 0,
-        .channelsOf =
-            [](Rgb rgb) {
-                const Triple hwb = Spaces::srgbToHwb(encodedOf(rgb));
-                return Triple{hwb[0], hwb[1] * 100, hwb[2] * 100};
-            },
-        .usualDecimals = 1,
-    },
-    {
-        .name = "lab",
-        .colourSpace = &ColourSpaces::lab,
-        .channels = {{number(100, 0, 100), number(125), number(125)}},
-        .channelsOf = labOf,
-        .usualDecimals = 1,
-    },
-    {
-        .name = "lch",
-        .colourSpace = &ColourSpaces::lch,
-        .channels = {{number(100, 0, 100), number(150, 0), hue}},
-        .hue = 2,
-        .chroma = 1,
-        .channelsOf = [](Rgb rgb) { return Spaces::toPolar(labOf(rgb)); },
-        .usualDecimals = 1,
-    },
-    {
-        .name = "oklab",
-        .colourSpace = &ColourSpaces::oklab,
-        .channels = {{number(1, 0, 1), number(0.4), number(0.4)}},
-        .channelsOf = oklabOf,
-        .usualDecimals = 3,
-    },
-    {
-        .name = "oklch",
-        .colourSpace = &ColourSpaces::oklch,
-        .channels = {{number(1, 0, 1), number(0.4, 0), hue}},
-        .hue = 2,
-        .chroma = 1,
-        .channelsOf = [](Rgb rgb) { return Spaces::toPolar(oklabOf(rgb)); },
-        .usualDecimals = 3,
-    },
+} // namespace
+
+namespace CssFunctions {
+
+const CssFunction rgb{
+    .name = "rgb",
+    .alias = "rgba",
+    .legacy = Legacy::Alike,
+    .colourSpace = &ColourSpaces::srgb,
+    .channels = {{byte, byte, byte}},
+    .channelsOf =
+        [](Rgb rgb) {
+            return Triple{double(rgb.red), double(rgb.green), double(rgb.blue)};
+        },
+    .usualDecimals = 0,
 };
+
+const CssFunction hsl{
+    .name = "hsl",
+    .alias = "hsla",
+    .legacy = Legacy::PercentagesAfterHue,
+    .colourSpace = &ColourSpaces::hsl,
+    .channels = {{hue, percentage(0, 100), percentage(0, 100)}},
+    .hue = 0,
+    .chroma = 1,
+    .channelsOf =
+        [](Rgb rgb) {
+            const Triple hsl = Spaces::srgbToHsl(encodedOf(rgb));
+            return Triple{hsl[0], hsl[1] * 100, hsl[2] * 100};
+        },
+    .usualDecimals = 1,
+};
+
+const CssFunction hwb{
+    .name = "hwb",
+    .colourSpace = &ColourSpaces::hwb,
+    .channels = {{hue, percentage(-unbounded, unbounded), percentage(-unbounded, unbounded)}},
+    .hue = 0,
+    .channelsOf =
+        [](Rgb rgb) {
+            const Triple hwb = Spaces::srgbToHwb(encodedOf(rgb));
+            return Triple{hwb[0], hwb[1] * 100, hwb[2] * 100};
+        },
+    .usualDecimals = 1,
+};
+
+const CssFunction lab{
+    .name = "lab",
+    .colourSpace = &ColourSpaces::lab,
+    .channels = {{number(100, 0, 100), number(125), number(125)}},
+    .channelsOf = labOf,
+    .usualDecimals = 1,
+};
+
+const CssFunction lch{
+    .name = "lch",
+    .colourSpace = &ColourSpaces::lch,
+    .channels = {{number(100, 0, 100), number(150, 0), hue}},
+    .hue = 2,
+    .chroma = 1,
+    .channelsOf = [](Rgb rgb) { return Spaces::toPolar(labOf(rgb)); },
+    .usualDecimals = 1,
+};
+
+const CssFunction oklab{
+    .name = "oklab",
+    .colourSpace = &ColourSpaces::oklab,
+    .channels = {{number(1, 0, 1), number(0.4), number(0.4)}},
+    .channelsOf = oklabOf,
+    .usualDecimals = 3,
+};
+
+const CssFunction oklch{
+    .name = "oklch",
+    .colourSpace = &ColourSpaces::oklch,
+    .channels = {{number(1, 0, 1), number(0.4, 0), hue}},
+    .hue = 2,
+    .chroma = 1,
+    .channelsOf = [](Rgb rgb) { return Spaces::toPolar(oklabOf(rgb)); },
+    .usualDecimals = 3,
+};
+
+} // namespace CssFunctions
+
+namespace {
+
+constexpr const CssFunction *functions[] = {
+    &CssFunctions::rgb, &CssFunctions::hsl,   &CssFunctions::hwb,  &CssFunctions::lab,
+    &CssFunctions::lch, &CssFunctions::oklab, &CssFunctions::oklch};
 
 } // namespace
 
@@ -138,18 +153,13 @@ double CssFunction::numberOf(std::size_t channel, double coordinate) const
     return coordinate / reference * fullScale;
 }
 
-std::span<const CssFunction> cssFunctions()
-{
-    return functions;
-}
-
 const CssFunction *cssFunction(std::string_view name)
 {
-    const auto found = std::ranges::find_if(functions, [&](const CssFunction &function) {
-        return equalIgnoringAsciiCase(name, function.name) ||
-               (!function.alias.empty() && equalIgnoringAsciiCase(name, function.alias));
+    const auto found = std::ranges::find_if(functions, [&](const CssFunction *function) {
+        return equalIgnoringAsciiCase(name, function->name) ||
+               (!function->alias.empty() && equalIgnoringAsciiCase(name, function->alias));
     });
-    return found == std::end(functions) ? nullptr : &*found;
+    return found == std::end(functions) ? nullptr : *found;
 }
 
 } // namespace Colour

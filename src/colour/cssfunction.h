@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <span>
 #include <string_view>
 
 namespace Colour {
@@ -79,8 +78,11 @@ struct CssFunction
     }
 };
 
-// rgb(), hsl(), hwb(), lab(), lch(), oklab() and oklch().
-std::span<const CssFunction> cssFunctions();
+// rgb(), hsl(), hwb(), lab(), lch(), oklab() and oklch(), each the one declaration that the reader
+// and the built-in forms that write it take.
+namespace CssFunctions {
+extern const CssFunction rgb, hsl, hwb, lab, lch, oklab, oklch;
+} // namespace CssFunctions
 
 // A function by its name or alias, in any letter case; nullptr for none.
 const CssFunction *cssFunction(std::string_view name);

@@ -20,7 +20,7 @@ struct Options
     bool rawPixels = false;            // --raw-pixel: picks ignore the monitors' colour profiles
     std::optional<int> sampleSize;     // --average: the side of the square a pick starts with
     // --format: how --print writes the colour
-    Colour::ColourForm format{Colour::ColourForm::BuiltIn::Code};
+    Colour::ColourForm format{Colour::builtInForms().front()};
     // --format with --contrast: how each pair's figures are written; none for a person's line
     std::optional<Colour::ContrastForm> contrastFormat;
     // --require: what every pair of --contrast must meet

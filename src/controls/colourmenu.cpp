@@ -39,20 +39,20 @@ void ColourMenu::build()
     m_menu = new QMenu(m_window);
     m_menu->setFont(m_window->font());
     using Colour::ColourForm;
-    using BuiltIn = ColourForm::BuiltIn;
-    // The forms used most, rgb() and hsl() with commas as most style sheets still write them.
-    for (const ColourForm &form : {ColourForm(BuiltIn::Code), ColourForm(BuiltIn::Hex),
-                                   ColourForm(BuiltIn::Rgb, ColourForm::Separator::Commas),
-                                   ColourForm(BuiltIn::Hsl, ColourForm::Separator::Commas)})
-        m_copyItems.emplace_back(form, addCopyItem(m_menu));
+    // The built-in forms where their table puts them: the four used most here, the rest below.
+    for (const Colour::BuiltInForm &form : Colour::builtInForms()) {
+        if (form.mostUsed)
+            m_copyItems.emplace_back(ColourForm(form, ColourForm::Separator::Commas),
+                                     addCopyItem(m_menu));
+    }
     QMenu *copyAs = m_menu->addMenu(tr("Копировать как"));
     copyAs->setFont(m_window->font());
     m_menu->installEventFilter(this);
     copyAs->installEventFilter(this);
-    // Every other form, from 0x on: the code and #code are copied as they are above.
-    for (std::size_t form = std::size_t(BuiltIn::ZeroX); form < ColourForm::builtInNames().size();
-         ++form)
-        m_copyAsItems.emplace_back(ColourForm(BuiltIn(form)), addCopyItem(copyAs));
+    for (const Colour::BuiltInForm &form : Colour::builtInForms()) {
+        if (form.copyAs)
+            m_copyAsItems.emplace_back(ColourForm(form), addCopyItem(copyAs));
+    }
     m_menu->addSeparator();
     m_recentMenu = m_menu->addMenu(tr("Недавние цвета"));
     m_recentMenu->setFont(m_window->font());

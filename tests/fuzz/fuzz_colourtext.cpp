@@ -28,10 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!inRange(rgb.red) || !inRange(rgb.green) || !inRange(rgb.blue))
         std::abort();
     std::string written;
-    for (std::size_t form = 0; form < Colour::ColourForm::builtInNames().size(); ++form) {
+    for (const Colour::BuiltInForm &form : Colour::builtInForms()) {
         written.clear();
-        Colour::ColourForm::writeBuiltIn(static_cast<Colour::ColourForm::BuiltIn>(form), rgb,
-                                         written);
+        Colour::ColourForm::writeBuiltIn(form, rgb, written);
         if (Colour::readColourText(written) != rgb)
             std::abort();
     }

@@ -17,7 +17,12 @@ Rgb rgbOf(int value)
     return {value >> 16 & 0xFF, value >> 8 & 0xFF, value & 0xFF};
 }
 
-QString written(ColourForm::BuiltIn form, Rgb rgb,
+const Colour::BuiltInForm &form(std::string_view name)
+{
+    return *Colour::builtInForm(name);
+}
+
+QString written(const Colour::BuiltInForm &form, Rgb rgb,
                 ColourForm::Separator separator = ColourForm::Separator::Spaces)
 {
     std::string text;
@@ -30,10 +35,9 @@ QString written(ColourForm::BuiltIn form, Rgb rgb,
 std::vector<ColourForm> everyForm()
 {
     std::vector<ColourForm> forms;
-    for (std::size_t i = 0; i < ColourForm::builtInNames().size(); ++i) {
-        const auto form = static_cast<ColourForm::BuiltIn>(i);
+    for (const Colour::BuiltInForm &form : Colour::builtInForms()) {
         forms.emplace_back(form);
-        if (ColourForm::hasCommas(form))
+        if (form.hasCommas())
             forms.emplace_back(form, ColourForm::Separator::Commas);
     }
     return forms;
@@ -159,24 +163,23 @@ void ColourFormsTest::commaForms()
     QFETCH(int, colour);
     QFETCH(QString, rgb);
     QFETCH(QString, hsl);
-    using BuiltIn = ColourForm::BuiltIn;
     constexpr auto commas = ColourForm::Separator::Commas;
-    QCOMPARE(QString::fromStdString(ColourForm(BuiltIn::Rgb, commas).written(rgbOf(colour))), rgb);
-    QCOMPARE(QString::fromStdString(ColourForm(BuiltIn::Hsl, commas).written(rgbOf(colour))), hsl);
+    QCOMPARE(QString::fromStdString(ColourForm(form("rgb"), commas).written(rgbOf(colour))), rgb);
+    QCOMPARE(QString::fromStdString(ColourForm(form("hsl"), commas).written(rgbOf(colour))), hsl);
     // The forms without a legacy form are written as they are.
-    QCOMPARE(QString::fromStdString(ColourForm(BuiltIn::Lab, commas).written(rgbOf(colour))),
-             written(BuiltIn::Lab, rgbOf(colour)));
+    QCOMPARE(QString::fromStdString(ColourForm(form("lab"), commas).written(rgbOf(colour))),
+             written(form("lab"), rgbOf(colour)));
 }
 
 void ColourFormsTest::formNames()
 {
-    const auto names = ColourForm::builtInNames();
-    QCOMPARE(names.size(), 10u);
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const auto reading = ColourForm::read(names[i]);
+    QCOMPARE(QString::fromStdString(ColourForm::builtInNamesListed()),
+             "code, hex, 0x, rgb, hsl, hwb, lab, lch, oklab, oklch");
+    for (const Colour::BuiltInForm &builtIn : Colour::builtInForms()) {
+        const auto reading = ColourForm::read(builtIn.name());
         QVERIFY(reading.form);
         QCOMPARE(QString::fromStdString(reading.form->written(Rgb{1, 2, 3})),
-                 written(static_cast<ColourForm::BuiltIn>(i), Rgb{1, 2, 3}));
+                 written(builtIn, Rgb{1, 2, 3}));
     }
     QVERIFY(ColourForm::read("OkLch").form);
 }
@@ -248,10 +251,8 @@ void ColourFormsTest::refusedForms()
 // back exactly: it must still write the same.
 void ColourFormsTest::writtenAsColorjsReadsBack()
 {
-    constexpr ColourForm::BuiltIn cssForms[] = {
-        ColourForm::BuiltIn::Hex,   ColourForm::BuiltIn::Rgb,  ColourForm::BuiltIn::Hsl,
-        ColourForm::BuiltIn::Hwb,   ColourForm::BuiltIn::Lab,  ColourForm::BuiltIn::Lch,
-        ColourForm::BuiltIn::Oklab, ColourForm::BuiltIn::Oklch};
+    constexpr std::string_view cssForms[] = {"hex", "rgb", "hsl",   "hwb",
+                                             "lab", "lch", "oklab", "oklch"};
     QFile fixture(QStringLiteral(FIXTURES_DIR "/css-forms.tsv"));
     QVERIFY(fixture.open(QIODevice::ReadOnly));
     int lines = 0;
@@ -260,10 +261,10 @@ void ColourFormsTest::writtenAsColorjsReadsBack()
         QCOMPARE(fields.size(), 11);
         const Rgb rgb = rgbOf(fields[0].toInt(nullptr, 16));
         for (std::size_t i = 0; i < std::size(cssForms); ++i)
-            QCOMPARE(written(cssForms[i], rgb), fields[static_cast<qsizetype>(i) + 1]);
+            QCOMPARE(written(form(cssForms[i]), rgb), fields[static_cast<qsizetype>(i) + 1]);
         constexpr auto commas = ColourForm::Separator::Commas;
-        QCOMPARE(written(ColourForm::BuiltIn::Rgb, rgb, commas), fields[9]);
-        QCOMPARE(written(ColourForm::BuiltIn::Hsl, rgb, commas), fields[10]);
+        QCOMPARE(written(form("rgb"), rgb, commas), fields[9]);
+        QCOMPARE(written(form("hsl"), rgb, commas), fields[10]);
         ++lines;
     }
     QCOMPARE(lines, 1000);
