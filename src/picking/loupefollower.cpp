@@ -3,6 +3,7 @@
 #include "colour/pickedcolour.h"
 #include "colour/samplearea.h"
 #include "loupe.h"
+#include "picker.h"
 #include "screensource.h"
 
 #include <vector>
@@ -133,4 +134,17 @@ void LoupeFollower::stop()
     m_refresh.stop();
     m_takeWhenRepainted = false;
     m_loupe.reset();
+}
+
+void LoupeFollower::endPickOf(Picker *picker, const std::function<void()> &stop)
+{
+    connect(this, &LoupeFollower::taken, picker, [picker, stop](Colour::Rgb colour) {
+        stop();
+        emit picker->picked(colour);
+    });
+    connect(this, &LoupeFollower::cancelled, picker, [picker, stop] {
+        stop();
+        emit picker->cancelled();
+    });
+    connect(this, &LoupeFollower::sampleSizeChanged, picker, &Picker::sampleSizeChanged);
 }

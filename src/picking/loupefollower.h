@@ -6,9 +6,11 @@
 #include <QPoint>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 class Loupe;
+class Picker;
 class ScreenSource;
 
 // One pick through TINTORA's own loupe, for the back ends that read the screen themselves: the
@@ -37,6 +39,10 @@ public:
     void cancel();
     // Ends the pick without a signal.
     void stop();
+
+    // Makes picker's pick end as this one does, stop (the back end letting go of its input)
+    // first; the size the person chooses is picker's too.
+    void endPickOf(Picker *picker, const std::function<void()> &stop);
 
 signals:
     void taken(Colour::Rgb colour);

@@ -41,15 +41,7 @@ WindowsPicker::WindowsPicker(QObject *parent)
     : Picker(parent), m_screen(std::make_unique<WindowsScreen>()),
       m_follower(std::make_unique<LoupeFollower>(*m_screen))
 {
-    connect(m_follower.get(), &LoupeFollower::taken, this, [this](Colour::Rgb colour) {
-        stop();
-        emit picked(colour);
-    });
-    connect(m_follower.get(), &LoupeFollower::cancelled, this, [this] {
-        stop();
-        emit cancelled();
-    });
-    connect(m_follower.get(), &LoupeFollower::sampleSizeChanged, this, &Picker::sampleSizeChanged);
+    m_follower->endPickOf(this, [this] { stop(); });
 }
 
 WindowsPicker::~WindowsPicker()

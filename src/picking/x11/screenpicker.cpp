@@ -64,15 +64,7 @@ void ScreenPicker::start()
         return;
     }
     m_follower = std::make_unique<LoupeFollower>(*m_source);
-    connect(m_follower.get(), &LoupeFollower::taken, this, [this](Colour::Rgb colour) {
-        stop();
-        emit picked(colour);
-    });
-    connect(m_follower.get(), &LoupeFollower::cancelled, this, [this] {
-        stop();
-        emit cancelled();
-    });
-    connect(m_follower.get(), &LoupeFollower::sampleSizeChanged, this, &Picker::sampleSizeChanged);
+    m_follower->endPickOf(this, [this] { stop(); });
     m_keyboard = std::make_unique<KeyboardMap>(m_connection);
     createCrosshair();
     tryGrab();
