@@ -17,6 +17,7 @@
 #include "skin/windowskin.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -27,10 +28,26 @@
 #include <QSignalBlocker>
 #include <QToolTip>
 
+namespace {
+
+// Assistive technology sees the main window as a window frame.
+QAccessibleInterface *accessibleWindow(const QString &className, QObject *object)
+{
+    if (className != QLatin1String(TForm1::staticMetaObject.className()))
+        return nullptr;
+    return new QAccessibleWidget(static_cast<TForm1 *>(object), QAccessible::Window);
+}
+
+} // namespace
+
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), m_colourMenu(new ColourMenu(this)),
       BrowseURL1(QUrl(QString::fromLatin1(BuildSettings::siteUrl)))
 {
+    // The window's own accessibility, installed with the first one made.
+    static const bool accessibilityInstalled =
+        (QAccessible::installFactory(accessibleWindow), true);
+    Q_UNUSED(accessibilityInstalled)
     ui->setupUi(this);
     // The layout starts with a colour shown everywhere already.
     m_colour = {ui->SpinEdit1->value(), ui->SpinEdit2->value(), ui->SpinEdit3->value()};
