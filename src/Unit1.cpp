@@ -17,6 +17,7 @@
 #include "skin/windowskin.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -27,10 +28,26 @@
 #include <QSignalBlocker>
 #include <QToolTip>
 
+namespace {
+
+// Assistive technology sees the main window as a window frame.
+QAccessibleInterface *accessibleWindow(const QString &className, QObject *object)
+{
+    if (className != QLatin1String(TForm1::staticMetaObject.className()))
+        return nullptr;
+    return new QAccessibleWidget(static_cast<TForm1 *>(object), QAccessible::Window);
+}
+
+} // namespace
+
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), m_colourMenu(new ColourMenu(this)),
       BrowseURL1(QUrl(QString::fromLatin1(BuildSettings::siteUrl)))
 {
+    // The window's own accessibility, installed with the first one made.
+    static const bool accessibilityInstalled =
+        (QAccessible::installFactory(accessibleWindow), true);
+    Q_UNUSED(accessibilityInstalled)
     ui->setupUi(this);
     // The layout starts with a colour shown everywhere already.
     m_colour = {ui->SpinEdit1->value(), ui->SpinEdit2->value(), ui->SpinEdit3->value()};
@@ -100,16 +117,23 @@ void TForm1::dropEvent(QDropEvent *event)
 
 void TForm1::connectConverter()
 {
-    connect(ui->SpinEdit1, &SpinEdit::changed, this, &TForm1::SpinEdit1Change);
-    connect(ui->SpinEdit2, &SpinEdit::changed, this, &TForm1::SpinEdit2Change);
-    connect(ui->SpinEdit3, &SpinEdit::changed, this, &TForm1::SpinEdit3Change);
-    connect(ui->SpinEdit1, &SpinEdit::clicked, this, &TForm1::SpinEdit1Click);
-    connect(ui->SpinEdit2, &SpinEdit::clicked, this, &TForm1::SpinEdit2Click);
-    connect(ui->SpinEdit3, &SpinEdit::clicked, this, &TForm1::SpinEdit3Click);
-    connect(ui->TrackBar1, &TrackBar::changed, this, &TForm1::TrackBar1Change);
-    connect(ui->TrackBar2, &TrackBar::changed, this, &TForm1::TrackBar2Change);
-    connect(ui->TrackBar3, &TrackBar::changed, this, &TForm1::TrackBar3Change);
+    for (const ChannelControls &controls : channelControls()) {
+        connect(controls.field, &SpinEdit::changed, this, controls.fieldChange);
+        connect(controls.field, &SpinEdit::clicked, this, controls.fieldClick);
+        connect(controls.slider, &TrackBar::changed, this, controls.sliderChange);
+    }
     connect(ui->Edit1, &ClickableLineEdit::clicked, this, &TForm1::Edit1Click);
+}
+
+// Red, green and blue, in that order.
+std::array<TForm1::ChannelControls, 3> TForm1::channelControls() const
+{
+    return {{{&Colour::Rgb::red, ui->SpinEdit1, ui->TrackBar1, &TForm1::SpinEdit1Change,
+              &TForm1::SpinEdit1Click, &TForm1::TrackBar1Change},
+             {&Colour::Rgb::green, ui->SpinEdit2, ui->TrackBar2, &TForm1::SpinEdit2Change,
+              &TForm1::SpinEdit2Click, &TForm1::TrackBar2Change},
+             {&Colour::Rgb::blue, ui->SpinEdit3, ui->TrackBar3, &TForm1::SpinEdit3Change,
+              &TForm1::SpinEdit3Click, &TForm1::TrackBar3Change}}};
 }
 
 void TForm1::connectSkin()
@@ -179,17 +203,17 @@ void TForm1::FormCreate()
 
 void TForm1::SpinEdit1Change()
 {
-    takeChannel(&Colour::Rgb::red, ui->SpinEdit1);
+    takeField(channelControls()[0]);
 }
 
 void TForm1::SpinEdit2Change()
 {
-    takeChannel(&Colour::Rgb::green, ui->SpinEdit2);
+    takeField(channelControls()[1]);
 }
 
 void TForm1::SpinEdit3Change()
 {
-    takeChannel(&Colour::Rgb::blue, ui->SpinEdit3);
+    takeField(channelControls()[2]);
 }
 
 void TForm1::SpinEdit1Click()
@@ -209,17 +233,17 @@ void TForm1::SpinEdit3Click()
 
 void TForm1::TrackBar1Change()
 {
-    takeChannel(&Colour::Rgb::red, ui->TrackBar1);
+    takeSlider(channelControls()[0]);
 }
 
 void TForm1::TrackBar2Change()
 {
-    takeChannel(&Colour::Rgb::green, ui->TrackBar2);
+    takeSlider(channelControls()[1]);
 }
 
 void TForm1::TrackBar3Change()
 {
-    takeChannel(&Colour::Rgb::blue, ui->TrackBar3);
+    takeSlider(channelControls()[2]);
 }
 
 void TForm1::Edit1Click()
@@ -355,34 +379,33 @@ void TForm1::ColourMenuKey()
 
 // A typed value that leaves the channel as it was, and needs no clamping, keeps the text as
 // typed ("05" after 5, or nothing for 0); anything else shows the number.
-void TForm1::takeChannel(int Colour::Rgb::*channel, const SpinEdit *field)
+void TForm1::takeField(const ChannelControls &controls)
 {
-    const int typed = field->value();
-    const int value = FieldText::clampValue(typed, field->minValue(), field->maxValue());
-    const bool keepText = value == typed && value == m_colour.*channel;
-    m_colour.*channel = value;
-    showColour(keepText ? field : nullptr);
+    const int typed = controls.field->value();
+    const int value =
+        FieldText::clampValue(typed, controls.field->minValue(), controls.field->maxValue());
+    const bool keepText = value == typed && value == m_colour.*controls.channel;
+    m_colour.*controls.channel = value;
+    showColour(keepText ? controls.field : nullptr);
 }
 
-void TForm1::takeChannel(int Colour::Rgb::*channel, const TrackBar *slider)
+void TForm1::takeSlider(const ChannelControls &controls)
 {
-    m_colour.*channel = slider->value();
+    m_colour.*controls.channel = controls.slider->value();
     showColour();
 }
 
 // Shows the window's colour in every control, once: what is written here notifies nothing back.
 void TForm1::showColour(const SpinEdit *typedIn)
 {
-    const auto showChannel = [typedIn](SpinEdit *field, TrackBar *slider, int value) {
-        const QSignalBlocker fieldQuiet(field);
-        const QSignalBlocker sliderQuiet(slider);
-        if (field != typedIn)
-            field->setValue(value);
-        slider->setValue(value);
-    };
-    showChannel(ui->SpinEdit1, ui->TrackBar1, m_colour.red);
-    showChannel(ui->SpinEdit2, ui->TrackBar2, m_colour.green);
-    showChannel(ui->SpinEdit3, ui->TrackBar3, m_colour.blue);
+    for (const ChannelControls &controls : channelControls()) {
+        const QSignalBlocker fieldQuiet(controls.field);
+        const QSignalBlocker sliderQuiet(controls.slider);
+        const int value = m_colour.*controls.channel;
+        if (controls.field != typedIn)
+            controls.field->setValue(value);
+        controls.slider->setValue(value);
+    }
 
     ui->Edit1->setText(QString::fromStdString(Colour::webCode(m_colour)));
     QPalette swatch = ui->Panel1->palette();

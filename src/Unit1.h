@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
 class ColourMenu;
@@ -79,8 +80,19 @@ private:
     void ColourMenuPopup(const QPoint &globalPosition);
     void ColourMenuKey();
 
-    void takeChannel(int Colour::Rgb::*channel, const SpinEdit *field);
-    void takeChannel(int Colour::Rgb::*channel, const TrackBar *slider);
+    // One colour channel: its part of the colour, its field and slider, and their handlers.
+    struct ChannelControls
+    {
+        int Colour::Rgb::*channel;
+        SpinEdit *field;
+        TrackBar *slider;
+        void (TForm1::*fieldChange)();
+        void (TForm1::*fieldClick)();
+        void (TForm1::*sliderChange)();
+    };
+    std::array<ChannelControls, 3> channelControls() const;
+    void takeField(const ChannelControls &controls);
+    void takeSlider(const ChannelControls &controls);
     void showColour(const SpinEdit *typedIn = nullptr);
 
     std::unique_ptr<Ui::TForm1> ui;

@@ -6,6 +6,8 @@
 #include "skin/picturebutton.h"
 #include "skin/windowskin.h"
 
+#include <QAccessibleWidget>
+
 namespace {
 
 QUrl mailtoUrl(const QString &address)
@@ -22,6 +24,29 @@ void showAddress(QLabel *line, const QString &address)
     line->setText(line->fontMetrics().elidedText(address, Qt::ElideRight, line->width()));
 }
 
+// Assistive technology sees the About window as a dialog, modal while it is.
+class AccessibleAboutWindow : public QAccessibleWidget
+{
+public:
+    explicit AccessibleAboutWindow(TForm2 *window) : QAccessibleWidget(window, QAccessible::Dialog)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.modal = widget()->isModal();
+        return state;
+    }
+};
+
+QAccessibleInterface *accessibleWindow(const QString &className, QObject *object)
+{
+    if (className != QLatin1String(TForm2::staticMetaObject.className()))
+        return nullptr;
+    return new AccessibleAboutWindow(static_cast<TForm2 *>(object));
+}
+
 } // namespace
 
 TForm2::TForm2(QWidget *parent)
@@ -29,6 +54,10 @@ TForm2::TForm2(QWidget *parent)
       BrowseURL1(QUrl(QString::fromLatin1(BuildSettings::siteUrl))),
       BrowseURL2(mailtoUrl(QString::fromLatin1(BuildSettings::authorEmail)))
 {
+    // The window's own accessibility, installed with the first one made.
+    static const bool accessibilityInstalled =
+        (QAccessible::installFactory(accessibleWindow), true);
+    Q_UNUSED(accessibilityInstalled)
     ui->setupUi(this);
     new PictureButton(ui->Image2, ui->Image3, Skin::Glyph::Close);
     new PictureButton(ui->Image4, ui->Image5, Skin::Glyph::Minimise);

@@ -1,5 +1,6 @@
 #include "accessibility.h"
 
+#include "clickablelineedit.h"
 #include "lineeditaccessible.h"
 #include "swatch.h"
 
@@ -27,9 +28,9 @@ public:
 
 QAccessibleInterface *accessibleInterface(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("Swatch"))
+    if (className == QLatin1String(Swatch::staticMetaObject.className()))
         return new SwatchInterface(static_cast<Swatch *>(object));
-    if (className == QLatin1String("ClickableLineEdit"))
+    if (className == QLatin1String(ClickableLineEdit::staticMetaObject.className()))
         return new LineEditAccessible(static_cast<QLineEdit *>(object));
     return nullptr;
 }

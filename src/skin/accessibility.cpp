@@ -31,9 +31,9 @@ public:
 
 QAccessibleInterface *accessibleInterface(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("HotSpotLabel"))
+    if (className == QLatin1String(HotSpotLabel::staticMetaObject.className()))
         return new PressableLabel(static_cast<HotSpotLabel *>(object), QAccessible::Link);
-    if (className == QLatin1String("MouseLabel") &&
+    if (className == QLatin1String(MouseLabel::staticMetaObject.className()) &&
         static_cast<MouseLabel *>(object)->isPushButton())
         return new PressableLabel(static_cast<MouseLabel *>(object), QAccessible::Button);
     return nullptr;

@@ -1,6 +1,7 @@
 # What every end-to-end test shares, under X11 and Wayland alike: the checks, the stand-in URL
-# opener, reading pictures, and the verbs both drivers build on. A driver (x11.sh, sway.sh)
-# sources it and adds the verbs that talk to its display server.
+# opener, reading pictures, and the verbs every driver builds on. A driver (x11.sh, sway.sh,
+# gnome.sh, kde.sh, and wine.sh through x11.sh) sources it and adds the verbs that talk to its
+# display server; drivers/verbs.md declares them all.
 #
 # IMAGECHECK is the tests' picture reader (tests/tools/imagecheck), from the environment CTest sets.
 

@@ -4,8 +4,8 @@
 # its pixels read from KWin's screenshots and its windows from KWin's scripts (tests/tools/kde's
 # kwin.py), and what it asked of the compositor read from its Wayland log (wayland.sh).
 #
-# Its verbs are those of drivers/x11.sh, under the same names; the scenarios in scenarios/ use
-# only those. Window points are in the program's own pixels, screen points in the layout's.
+# Its verbs are those drivers/verbs.md declares for every driver; the scenarios in scenarios/
+# use only those. Window points are in the program's own pixels, screen points in the layout's.
 source "$(dirname "${BASH_SOURCE[0]}")/kde-session.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/wayland.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/datacontrol.sh"

@@ -4,7 +4,7 @@
 # picking through the desktop portal, and the clipboard keepers of this session.
 #
 # A compositor's driver (sway.sh, …) sources its session set-up, then this, then defines what
-# only it can do, under the names of drivers/x11.sh: window_geometry ("x y width height" of the
+# only it can do, of the verbs in drivers/verbs.md and its own: window_geometry ("x y width height" of the
 # first window whose title matches, in layout pixels), window_count (how many windows meet a jq
 # condition over their .name and .app_id), start_pointer (through start_pointer_tool),
 # start_keyboard, key, type_text, the clipboard, snapshot, set_display_scale, restore_window,

@@ -2,8 +2,8 @@
 # the openbox window manager (scripts/with-x-session.sh), driven as a person would with xdotool,
 # its clipboard read and offered with xclip, its pixels read from screenshots.
 #
-# Its verbs are those of drivers/sway.sh, under the same names; the scenarios in scenarios/ use
-# only those. Window points are in the program's own pixels, screen points in the screen's.
+# Its verbs are those drivers/verbs.md declares for every driver; the scenarios in scenarios/
+# use only those. Window points are in the program's own pixels, screen points in the screen's.
 # The program is TINTORA, from the environment CTest sets.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
