@@ -75,8 +75,7 @@ PY
 PX=$(((HALF / 256 + 1) * 256 + 254)) PY=257
 start_pick
 xdotool key --delay 30 plus KP_Add
-xdotool mousemove "$PX" "$PY"
-sleep 0.2
+move_pointer_seen "$PX" "$PY"
 xdotool click 1
 finish_pick
 expect_near "$PICKED" "$(expected_average "$PX" "$PY" 5)" "5 x 5 by + and keypad +, then a click"

@@ -26,18 +26,23 @@ finish_pick() {
     PICKED=$(tr -d '\r' <"$work/out") # Windows ends the line with CR LF
 }
 
-# A click at x,y takes the pattern's pixel there (pattern_code_at, as the test places the pattern).
-pick_by_mouse() { # x y
-    start_pick
+# Moves the pointer to x,y during a pick and waits for the loupe to follow it: once it has moved,
+# the program has seen the pointer move (Wine sees it later than the X server).
+move_pointer_seen() { # x y
     local before
     before=$(xdotool getwindowgeometry "$LOUPE" | grep Position)
     xdotool mousemove "$1" "$2"
-    # The loupe follows the pointer: once it has moved, the program has seen the pointer move.
     for _ in $(seq 20); do
         [ "$(xdotool getwindowgeometry "$LOUPE" | grep Position)" != "$before" ] && break
         sleep 0.05
     done
     sleep 0.1
+}
+
+# A click at x,y takes the pattern's pixel there (pattern_code_at, as the test places the pattern).
+pick_by_mouse() { # x y
+    start_pick
+    move_pointer_seen "$1" "$2"
     xdotool click 1
     finish_pick
     expect_eq "$PICK_STATUS:$PICKED" "0:$(pattern_code_at "$1" "$2")" "click at $1,$2"
