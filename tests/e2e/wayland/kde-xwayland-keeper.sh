@@ -11,9 +11,13 @@ open_menus() {
     echo $(($("${AS_USER[@]}" xdotool search --onlyvisible --class tintora | wc -l) - 1))
 }
 
+# Under the sanitizers, Qt's X11 platform leaves the pointing devices it made for KWin's: the
+# slow unwinder names it in each such stack, for its line in tools/wayland/lsan.supp.
+unwinding=()
+[ -n "${ASAN_OPTIONS:-}" ] && unwinding=(ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0")
 start_keyboard
-"${AS_USER[@]}" QT_QPA_PLATFORM=xcb env --default-signal=INT "$WORK/tintora" --color coral \
-    2>"$WORK/app.log" &
+"${AS_USER[@]}" "${unwinding[@]}" QT_QPA_PLATFORM=xcb env --default-signal=INT "$WORK/tintora" \
+    --color coral 2>"$WORK/app.log" &
 APP_PID=$!
 wait_for_window '^TINTORA$' >/dev/null || fail "the main window did not appear"
 read_position
