@@ -80,8 +80,11 @@ if [ ${#missing[@]} -gt 0 ]; then
         "${missing[@]}" >/dev/null
 fi
 
-# The tests' npm packages, as their lock file pins them, beside it in node_modules/.
+# The tests' npm packages, as their lock file pins them, beside it in node_modules/. Only a test
+# reads them: where the registry cannot be reached, that test says so and skips what needs them.
 readers="$(dirname "$0")/../tests/tools/palette"
-if [ ! -d "$readers/node_modules/ase-utils" ]; then
-    npm ci --prefix "$readers" --no-audit --no-fund --silent
+if [ ! -d "$readers/node_modules/ase-utils" ] &&
+    ! npm ci --prefix "$readers" --no-audit --no-fund --loglevel=error; then
+    echo "install-deps: the tests' npm packages could not be installed; e2e_palettes skips the" \
+        "Adobe swatches' reading until they are" >&2
 fi

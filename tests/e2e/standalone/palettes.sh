@@ -5,8 +5,10 @@
 # Usage: palettes.sh READERS (the folder whose node_modules holds ase-utils)
 source "$(dirname "$0")/../drivers/x11.sh"
 READERS=$1
-[ -d "$READERS/node_modules/ase-utils" ] ||
-    fail "no ase-utils in $READERS/node_modules: run scripts/install-deps.sh"
+# Without it (scripts/install-deps.sh could not reach the npm registry) the rest is read and the
+# test then skips, saying so.
+ase_reader=yes
+[ -d "$READERS/node_modules/ase-utils" ] || ase_reader=
 export NODE_PATH=$READERS/node_modules:/usr/share/nodejs
 
 mkdir -p "$XDG_STATE_HOME/tintora"
@@ -52,17 +54,19 @@ expect_eq "$(cat "$DRIVER_WORK/gimp-read")" "$(expected_columns '{ print $1, $2,
 
 # ase-utils reads the group by its name, in UTF-16 beyond the first plane too, and each global
 # RGB colour by its code.
-palette ase 'Палитра 🎨'
-node -e '
+if [ -n "$ase_reader" ]; then
+    palette ase 'Палитра 🎨'
+    node -e '
 const ase = require("ase-utils");
 const swatches = ase.decode(require("fs").readFileSync(process.argv[1]));
 console.log(swatches.version, swatches.groups.length, swatches.groups[0].name);
 for (const c of swatches.groups[0].colors)
     console.log(c.color.map((v) => Math.round(v * 255)).join(" "), c.name.slice(1), c.model, c.type);
 ' "$DRIVER_WORK/palette" >"$DRIVER_WORK/ase-read" || fail "ase-utils could not read the swatches"
-expect_eq "$(cat "$DRIVER_WORK/ase-read")" \
-    "1.0 1 Палитра 🎨
+    expect_eq "$(cat "$DRIVER_WORK/ase-read")" \
+        "1.0 1 Палитра 🎨
 $(expected_columns '{ print $1, $2, $3, $4, "RGB global" }')" "the swatches ase-utils read"
+fi
 
 # PostCSS parses the stylesheets: the name a comment of its own, even with a comment's end in it,
 # then one rule of declarations.
@@ -99,3 +103,9 @@ import json, sys
 for entry in json.load(open(sys.argv[1])): print(entry["code"], entry["name"])
 ' "$DRIVER_WORK/palette")" "FF7F50 coral
 123456 midnightblue" "the JSON Python read"
+
+if [ -z "$ase_reader" ]; then
+    echo "skip: no ase-utils in $READERS/node_modules, so the .ase was not read back" \
+        "(scripts/install-deps.sh installs it)"
+    exit 77
+fi
