@@ -25,6 +25,9 @@ mkfifo "$DRIVER_WORK/idle"
 exec {IDLE}>"$DRIVER_WORK/idle"
 end_wine_session() {
     stop_app
+    # The prefix outlives the test: the next one, a pick over the pattern among them, starts at
+    # 96 DPI whatever this one set.
+    [ "${SCALE:-1}" = 1 ] || set_display_scale 1
     exec {IDLE}>&-
     /usr/lib/wine/wineserver -k </dev/null >/dev/null 2>&1 || true
 }

@@ -32,7 +32,8 @@ move_pointer_seen() { # x y
     local before
     before=$(xdotool getwindowgeometry "$LOUPE" | grep Position)
     xdotool mousemove "$1" "$2"
-    for _ in $(seq 20); do
+    # A loaded machine's Wine can take seconds.
+    for _ in $(seq 100); do
         [ "$(xdotool getwindowgeometry "$LOUPE" | grep Position)" != "$before" ] && break
         sleep 0.05
     done
