@@ -7,36 +7,10 @@
 #   PICK-COMMAND picks once and prints the six-digit code, as in pick.sh; options are added to it.
 source "$(dirname "$0")/../drivers/x11.sh"
 source "$(dirname "$0")/pick-common.sh"
-PATTERN=$1
-PICK_SCALE=$2
-shift 2
-PICK=("$@")
-PICK_PID=
-PICK_OPTIONS=()
-work=$(mktemp -d)
-stop_pick() {
-    [ -n "$PICK_PID" ] && kill "$PICK_PID" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap 'stop_pick; stop_app' EXIT
-
-env -u QT_SCALE_FACTOR "$PATTERN" &
-APP_PID=$!
-wait_for_window '^TINTORA pick pattern$' >/dev/null || fail "the pattern did not appear"
-read -r SCREEN_WIDTH SCREEN_HEIGHT < <(xdotool getdisplaygeometry)
-HALF=$((SCREEN_WIDTH / 2))
+show_pattern "$@"
 # Under Wine keys reach a Windows program only while a window of Wine's has the focus, as one
 # always has on Windows: the pattern's, clicked before the first pick.
 xdotool mousemove 10 10 click 1
-pattern_code_at() { # x y
-    pattern_code "$1" "$2" "$SCREEN_WIDTH"
-}
-
-start_pick() {
-    QT_SCALE_FACTOR=$PICK_SCALE "${PICK[@]}" "${PICK_OPTIONS[@]}" >"$work/out" &
-    PICK_PID=$!
-    wait_for_loupe
-}
 
 # The pattern's pixels of the size x size square around x,y that are on the screen, averaged in
 # linear light by the sRGB curve of IEC 61966-2-1.

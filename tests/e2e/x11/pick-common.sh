@@ -48,3 +48,36 @@ pick_by_mouse() { # x y
     finish_pick
     expect_eq "$PICK_STATUS:$PICKED" "0:$(pattern_code_at "$1" "$2")" "click at $1,$2"
 }
+
+# The picks of pick.sh and pick-average.sh over the pattern of the whole screen: reads their
+# arguments (PATTERN SCALE PICK-COMMAND...) into PATTERN, PICK_SCALE and PICK, and shows the
+# pattern, drawn at scale 1 so that its pixels are the screen's; sets SCREEN_WIDTH, SCREEN_HEIGHT
+# and HALF.
+show_pattern() { # PATTERN SCALE PICK-COMMAND...
+    PATTERN=$1
+    PICK_SCALE=$2
+    shift 2
+    PICK=("$@")
+    PICK_OPTIONS=()
+    PICK_PID=
+    work=$(mktemp -d)
+    trap 'stop_pick; stop_app' EXIT
+    env -u QT_SCALE_FACTOR "$PATTERN" &
+    APP_PID=$!
+    wait_for_window '^TINTORA pick pattern$' >/dev/null || fail "the pattern did not appear"
+    read -r SCREEN_WIDTH SCREEN_HEIGHT < <(xdotool getdisplaygeometry)
+    HALF=$((SCREEN_WIDTH / 2))
+}
+stop_pick() {
+    [ -n "$PICK_PID" ] && kill "$PICK_PID" 2>/dev/null || true
+    rm -rf "$work"
+}
+pattern_code_at() { # x y
+    pattern_code "$1" "$2" "$SCREEN_WIDTH"
+}
+# Starts one pick, with PICK_OPTIONS, and waits for its loupe; sets LOUPE.
+start_pick() {
+    QT_SCALE_FACTOR=$PICK_SCALE "${PICK[@]}" "${PICK_OPTIONS[@]}" >"$work/out" &
+    PICK_PID=$!
+    wait_for_loupe
+}

@@ -8,38 +8,11 @@
 #   and exits 0, or prints nothing and exits 1 on a cancel.
 source "$(dirname "$0")/../drivers/x11.sh"
 source "$(dirname "$0")/pick-common.sh"
-PATTERN=$1
-PICK_SCALE=$2
-shift 2
-PICK=("$@")
-PICK_PID=
-work=$(mktemp -d)
-stop_pick() {
-    [ -n "$PICK_PID" ] && kill "$PICK_PID" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap 'stop_pick; stop_app' EXIT
+show_pattern "$@"
 
-# The pattern, drawn at scale 1 so that its pixels are the screen's.
-env -u QT_SCALE_FACTOR "$PATTERN" &
-APP_PID=$!
-wait_for_window '^TINTORA pick pattern$' >/dev/null || fail "the pattern did not appear"
-read -r SCREEN_WIDTH SCREEN_HEIGHT < <(xdotool getdisplaygeometry)
-HALF=$((SCREEN_WIDTH / 2))
-
-# The pattern's pixel at a point, as a six-digit code and as "r,g,b".
-pattern_code_at() { # x y
-    pattern_code "$1" "$2" "$SCREEN_WIDTH"
-}
+# The pattern's pixel at a point as "r,g,b".
 pattern_rgb() { # x y
     code_channels "$(pattern_code_at "$1" "$2")" ,
-}
-
-# Starts one pick and waits for its loupe; sets LOUPE.
-start_pick() {
-    QT_SCALE_FACTOR=$PICK_SCALE "${PICK[@]}" >"$work/out" &
-    PICK_PID=$!
-    wait_for_loupe
 }
 
 pick_by_keys() { # x y keys... (the pixel then taken is given as EXPECT_X, EXPECT_Y)
