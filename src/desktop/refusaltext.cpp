@@ -2,7 +2,7 @@
 
 #include "colour/colourforms.h"
 #include "core/quoting.h"
-#include "language.h"
+#include "language/language.h"
 
 namespace RefusalText {
 
