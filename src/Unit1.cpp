@@ -10,7 +10,7 @@
 #include "core/fieldtext.h"
 #include "desktop/colourtransfer.h"
 #include "desktop/palettefile.h"
-#include "desktop/refusaltext.h"
+#include "language/refusaltext.h"
 #include "picking/colourpicker.h"
 #include "shell/windowarrangement.h"
 #include "skin/picturebutton.h"

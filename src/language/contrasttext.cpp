@@ -1,7 +1,7 @@
 #include "contrasttext.h"
 
 #include "colour/contrastform.h"
-#include "language/language.h"
+#include "language.h"
 
 #include <QStringList>
 

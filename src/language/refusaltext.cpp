@@ -2,7 +2,7 @@
 
 #include "colour/colourforms.h"
 #include "core/quoting.h"
-#include "language/language.h"
+#include "language.h"
 
 namespace RefusalText {
 
