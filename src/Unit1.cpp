@@ -10,9 +10,9 @@
 #include "core/fieldtext.h"
 #include "desktop/colourtransfer.h"
 #include "desktop/palettefile.h"
-#include "desktop/refusaltext.h"
+#include "language/refusaltext.h"
 #include "picking/colourpicker.h"
-#include "shell/windows.h"
+#include "shell/windowarrangement.h"
 #include "skin/picturebutton.h"
 #include "skin/windowskin.h"
 
@@ -272,7 +272,7 @@ void TForm1::Image2Click()
 
 void TForm1::Image4Click()
 {
-    Windows::minimiseAll();
+    WindowArrangement::minimiseAll();
 }
 
 void TForm1::Image6Click()

@@ -2,7 +2,7 @@
 #include "ui_Unit2.h"
 
 #include "buildsettings.h"
-#include "shell/windows.h"
+#include "shell/windowarrangement.h"
 #include "skin/picturebutton.h"
 #include "skin/windowskin.h"
 
@@ -84,7 +84,7 @@ TForm2::~TForm2() = default;
 void TForm2::setVisible(bool visible)
 {
     if (visible && !m_shownBefore)
-        Windows::placeCentred(this, parentWidget()->geometry());
+        WindowArrangement::placeCentred(this, parentWidget()->geometry());
     QDialog::setVisible(visible);
 }
 
@@ -108,7 +108,7 @@ void TForm2::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
-        Windows::restoreOwnerOf(this);
+        WindowArrangement::restoreOwnerOf(this);
 }
 
 void TForm2::FormCreate()
@@ -123,7 +123,7 @@ void TForm2::Image2Click()
 
 void TForm2::Image4Click()
 {
-    Windows::minimiseAll();
+    WindowArrangement::minimiseAll();
 }
 
 void TForm2::Label1Click()

@@ -6,10 +6,10 @@
 #include "colour/contrastform.h"
 #include "colour/qtcolour.h"
 #include "desktop/colourtransfer.h"
-#include "desktop/contrasttext.h"
-#include "desktop/refusaltext.h"
+#include "language/contrasttext.h"
+#include "language/refusaltext.h"
 #include "picking/colourpicker.h"
-#include "shell/windows.h"
+#include "shell/windowarrangement.h"
 #include "skin/picturebutton.h"
 #include "skin/windowskin.h"
 
@@ -70,7 +70,7 @@ Colour::Rgb TForm3::background() const
 void TForm3::setVisible(bool visible)
 {
     if (visible && !m_shownBefore)
-        Windows::placeBeside(this, parentWidget());
+        WindowArrangement::placeBeside(this, parentWidget());
     QDialog::setVisible(visible);
 }
 
@@ -122,7 +122,7 @@ void TForm3::Image2Click()
 
 void TForm3::Image4Click()
 {
-    Windows::minimiseAll();
+    WindowArrangement::minimiseAll();
 }
 
 void TForm3::Label6Click()

@@ -4,13 +4,13 @@
 #include "commandline/scriptoutput.h"
 #include "commandline/standardoutput.h"
 #include "desktop/clipboardkeeper.h"
-#include "desktop/language.h"
 #include "desktop/picksamplesize.h"
+#include "language/language.h"
 #include "picking/colourpicker.h"
 #include "shell/fontconfiguration.h"
 #include "shell/quitsignals.h"
 #include "shell/startup.h"
-#include "shell/windows.h"
+#include "shell/windowarrangement.h"
 #include "skin/windowfont.h"
 
 #include <QApplication>
@@ -93,7 +93,7 @@ int main(int argc, char *argv[])
         form1.setColour(*options.colour);
 
     // Not the window's own screen: before it is shown, that is the one under its top left corner.
-    Windows::placeCentred(&form1, QGuiApplication::primaryScreen()->geometry());
+    WindowArrangement::placeCentred(&form1, QGuiApplication::primaryScreen()->geometry());
     form1.show();
     QTimer::singleShot(0, &Startup::setIcon);
     if (options.pick)

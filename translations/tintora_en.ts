@@ -288,7 +288,7 @@ Where the desktop is detected wrongly, environment variables choose:
     </message>
 </context>
 <context>
-    <name>KeeperLoader</name>
+    <name>KeeperDisplay</name>
     <message>
         <source>tintora: TINTORA_CLIPBOARD_KEEPER=%1 — нет такого способа (x11, wayland, none); скопированное уйдёт вместе с TINTORA.</source>
         <translation>tintora: TINTORA_CLIPBOARD_KEEPER=%1 names no way of keeping a copy (x11, wayland, none); the copy goes with TINTORA.</translation>

@@ -5,8 +5,8 @@
 #include "colour/samplearea.h"
 #include "core/quoting.h"
 #include "desktop/consoletext.h"
-#include "desktop/language.h"
-#include "desktop/refusaltext.h"
+#include "language/language.h"
+#include "language/refusaltext.h"
 #include "optiondeclarations.h"
 
 #include <QCommandLineParser>

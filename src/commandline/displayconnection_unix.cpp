@@ -1,7 +1,7 @@
 #include "displayconnection.h"
 
 #include "core/quoting.h"
-#include "desktop/language.h"
+#include "language/language.h"
 
 #include <QList>
 #include <QString>

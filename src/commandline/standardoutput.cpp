@@ -1,7 +1,7 @@
 #include "standardoutput.h"
 
 #include "desktop/consoletext.h"
-#include "desktop/language.h"
+#include "language/language.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "clipboardkeeper.h"
 
-#include "keeper/keeperloader.h"
+#include "keeper/keeperdisplay.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -125,7 +125,7 @@ void keepCopiedText()
         clipboard->clear(QClipboard::Selection);
     if (!clipboard->ownsClipboard())
         return;
-    const char *display = KeeperLoader::displayForThisSession();
+    const char *display = KeeperDisplay::forThisSession();
     if (!display)
         return;
     startKeeper(display, clipboard->text().toUtf8());

@@ -1,7 +1,7 @@
 #include "keptbackground.h"
 
 #include "colour/colourtext.h"
-#include "language.h"
+#include "language/language.h"
 
 #include <QDir>
 #include <QFile>

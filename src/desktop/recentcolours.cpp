@@ -2,7 +2,7 @@
 
 #include "consoletext.h"
 #include "core/recentlist.h"
-#include "language.h"
+#include "language/language.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>

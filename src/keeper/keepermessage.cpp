@@ -1,6 +1,6 @@
 #include "keepermessage.h"
 
-#include "desktop/language.h"
+#include "language/language.h"
 
 #include <cstdio>
 

@@ -4,7 +4,7 @@
 #include "colour/colourforms.h"
 #include "colour/colourtext.h"
 #include "desktop/recentcolours.h"
-#include "desktop/refusaltext.h"
+#include "language/refusaltext.h"
 #include "testhelpers.h"
 
 #include <QAbstractSpinBox>

@@ -1,5 +1,5 @@
 #include "Unit1.h"
-#include "desktop/language.h"
+#include "language/language.h"
 
 #include <QAction>
 #include <QApplication>

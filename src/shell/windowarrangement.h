@@ -4,7 +4,7 @@ class QRect;
 class QWidget;
 
 // What the program does with its windows as a whole.
-namespace Windows {
+namespace WindowArrangement {
 
 // Moves a window to the centre of outer (a screen, or the main window), each coordinate raised
 // to 0 on its own if it would be negative.
@@ -20,4 +20,4 @@ void minimiseAll();
 // window's owner takes no input, so nothing could restore it otherwise.
 void restoreOwnerOf(const QWidget *window);
 
-} // namespace Windows
+} // namespace WindowArrangement

@@ -1,4 +1,4 @@
-#include "windows.h"
+#include "windowarrangement.h"
 
 #include "core/placement.h"
 
@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QWidget>
 
-namespace Windows {
+namespace WindowArrangement {
 
 void placeCentred(QWidget *window, const QRect &outer)
 {
@@ -43,4 +43,4 @@ void restoreOwnerOf(const QWidget *window)
         owner->showNormal();
 }
 
-} // namespace Windows
+} // namespace WindowArrangement

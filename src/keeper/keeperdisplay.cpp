@@ -1,4 +1,4 @@
-#include "keeperloader.h"
+#include "keeperdisplay.h"
 
 #include "core/desktopname.h"
 #include "keeperchoice.h"
@@ -11,15 +11,15 @@
 #include <cstdio>
 #include <string>
 
-namespace KeeperLoader {
+namespace KeeperDisplay {
 
-const char *displayForThisSession()
+const char *forThisSession()
 {
     const std::string forced = qEnvironmentVariable("TINTORA_CLIPBOARD_KEEPER").toStdString();
     if (!KeeperChoice::isKnown(forced))
         std::fprintf(stderr, "%s\n",
                      qUtf8Printable(QCoreApplication::translate(
-                                        "KeeperLoader",
+                                        "KeeperDisplay",
                                         "tintora: TINTORA_CLIPBOARD_KEEPER=%1 — нет такого способа "
                                         "(x11, wayland, none); скопированное уйдёт вместе с "
                                         "TINTORA.")
@@ -45,4 +45,4 @@ const char *displayForThisSession()
         {forced, platform, waylandSession, compositorKeeps, x11Built, waylandBuilt}));
 }
 
-} // namespace KeeperLoader
+} // namespace KeeperDisplay
