@@ -3,9 +3,9 @@
 #include <QWidget>
 
 // A notification for screen readers, with nothing to see: each text it is given is spoken once,
-// as it shows. Orca speaks a notification as it shows (its role first, then its name); Qt 6.4 has
-// no announcement of its own, and a changed description is heard only on the focused object,
-// which in a combo box is its line edit, not the box that carries the description.
+// as it shows (Orca says its role, then its name). Qt 6.4 has no announcement of its own, and
+// Orca speaks a changed description only on the focused object, which in an editable combo box
+// is its line edit, not the box that carries the description.
 class Announcement : public QWidget
 {
     Q_OBJECT
