@@ -10,10 +10,9 @@ unshare --user --map-current-user --pid --fork --mount-proc true ||
 
 # What Orca says at each step, in the language the program and Orca are run in, from white text
 # on a white background: #777777 typed as the background (4.478:1, short of AA), the colours
-# swapped, navy pasted, #102030 picked.
+# swapped, navy pasted, #102030 picked (said again as the focus comes back to the field).
 if [ "${LANGUAGE:-}" = en ]; then
     DIALOG_NAME=Contrast
-    PICKER='^Loupe'
     HEARD=(
         "opened|1.00:1; meets none of WCAG 2.2's levels; APCA Lc 0.0"
         "type|4.47:1; meets AA for large text, 1.4.11 for interface components; APCA Lc -76.6"
@@ -23,7 +22,6 @@ if [ "${LANGUAGE:-}" = en ]; then
     )
 else
     DIALOG_NAME=Контраст
-    PICKER='^Лупа'
     HEARD=(
         "opened|1.00:1; не выполнено ни одно требование WCAG 2.2; APCA Lc 0.0"
         "type|4.47:1; выполнено: AA для крупного текста, 1.4.11 для элементов интерфейса; APCA Lc -76.6"
@@ -75,9 +73,10 @@ done
 
 prepare_picking
 will_pick 102030
+since=$(log_length)
 start_app --color FFFFFF
 xdotool windowactivate --sync "$WID"
-sleep 1
+expect_heard "$since" TINTORA "the main window shown"
 
 for step in "${HEARD[@]}"; do
     action=${step%%|*}
@@ -99,8 +98,7 @@ for step in "${HEARD[@]}"; do
         ;;
     pick)
         key ctrl+p
-        wait_for_window "$PICKER" 0 >/dev/null || fail "the loupe did not appear"
-        click_at_screen 2 2
+        complete_pick
         ;;
     esac
     expect_heard "$since" "$said" "$action"
