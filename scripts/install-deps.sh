@@ -28,6 +28,9 @@ packages=(
     colord-data liblcms2-utils
     # assistive technology's view: the AT-SPI bus on a private session bus, read from Python
     at-spi2-core dbus-daemon dbus-bin python3-pyatspi
+    # and what a screen reader says: Orca, heard through its debug log, on a terminal that
+    # script(1) (bsdutils) gives it, in a PID namespace of its own (unshare, util-linux)
+    orca bsdutils util-linux
     # the same under Wayland: a headless compositor and Qt's Wayland platform
     weston qt6-wayland
     # and driven like a person under sway, a wlroots compositor: a virtual keyboard, screenshots,

@@ -129,6 +129,7 @@ void TForm3::Label6Click()
 {
     const Colour::Rgb text = m_text;
     const Colour::Rgb background = m_background;
+    m_text = background;
     setBackground(text);
     emit textColourChosen(background);
 }
@@ -187,6 +188,8 @@ void TForm3::setBackground(const Colour::Rgb &colour, bool typed)
     m_background = colour;
     m_kept.keep(colour);
     showContrast();
+    // Said as it changes: the focus is in the field's line edit, whose description does not change.
+    ui->Announcement1->announce(ui->ComboBox1->accessibleDescription());
 }
 
 // Shows the samples, the figures and the verdicts, and tells a screen reader what changed.
@@ -222,8 +225,8 @@ void TForm3::showContrast()
                             .arg(QString::fromStdString(
                                 Colour::ContrastForm::roundedLightness(figures.lightness))));
 
-    // The focus stays in the background's field: its description, spoken as it changes, says
-    // the whole verdict.
+    // The background's field and the ratio are described by the whole verdict, read as the focus
+    // comes to them.
     const QString summary = ContrastText::summary(figures);
     if (ui->ComboBox1->accessibleDescription() != summary) {
         ui->ComboBox1->setAccessibleDescription(summary);

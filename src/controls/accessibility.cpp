@@ -1,10 +1,12 @@
 #include "accessibility.h"
 
+#include "announcement.h"
 #include "clickablelineedit.h"
 #include "lineeditaccessible.h"
 #include "swatch.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QLineEdit>
 
 namespace Controls {
@@ -24,10 +26,28 @@ public:
     }
 };
 
+// The announcements are the application's own, as a desktop notification is: Orca, speaking an
+// unfocused object in a dialog, says first the dialog's name and every label in it.
+class AnnouncementInterface : public QAccessibleWidget
+{
+public:
+    explicit AnnouncementInterface(Announcement *announcement)
+        : QAccessibleWidget(announcement, QAccessible::Notification)
+    {
+    }
+
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(qApp);
+    }
+};
+
 } // namespace
 
 QAccessibleInterface *accessibleInterface(const QString &className, QObject *object)
 {
+    if (className == QLatin1String(Announcement::staticMetaObject.className()))
+        return new AnnouncementInterface(static_cast<Announcement *>(object));
     if (className == QLatin1String(Swatch::staticMetaObject.className()))
         return new SwatchInterface(static_cast<Swatch *>(object));
     if (className == QLatin1String(ClickableLineEdit::staticMetaObject.className()))

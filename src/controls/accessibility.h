@@ -6,8 +6,8 @@ class QString;
 
 namespace Controls {
 
-// How assistive technology sees the swatch, as text described by the colour it shows, and the
-// line edits (LineEditAccessible). None for any other class.
+// How assistive technology sees the swatch, as text described by the colour it shows, the line
+// edits (LineEditAccessible) and the announcements, as notifications. None for any other class.
 QAccessibleInterface *accessibleInterface(const QString &className, QObject *object);
 
 } // namespace Controls

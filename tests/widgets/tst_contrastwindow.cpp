@@ -2,6 +2,7 @@
 #include "Unit3.h"
 #include "colour/colourtext.h"
 #include "colour/qtcolour.h"
+#include "controls/announcement.h"
 #include "desktop/recentcolours.h"
 
 #include <QAbstractItemView>
@@ -31,6 +32,23 @@ QString coloursOf(const TForm1 &form, const TForm3 *contrast)
                                   Colour::webCode(contrast->background()));
 }
 
+// What the window gives screen readers to announce: the announcement's text each time it shows.
+class Announcements : public QObject
+{
+public:
+    explicit Announcements(QWidget *announcement) { announcement->installEventFilter(this); }
+
+    QStringList said;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            said.append(static_cast<QWidget *>(watched)->accessibleName());
+        return false;
+    }
+};
+
 } // namespace
 
 class ContrastWindowTest : public QObject
@@ -48,6 +66,7 @@ private slots:
     void backgroundTypedPastedChosenAndSwapped();
     void translucentBackgroundRefused();
     void backgroundKeptAcrossRuns();
+    void changesAnnounced();
 
 private:
     void startMainWindow();
@@ -228,6 +247,38 @@ void ContrastWindowTest::backgroundKeptAcrossRuns()
     m_form.reset();
     startMainWindow();
     QCOMPARE(openContrastWindow()->background(), (Colour::Rgb{0, 0, 0x80}));
+}
+
+// A new background is announced once, with the whole verdict the field is described by; the
+// window's opening and the main window's colour are not (the focus says the one, and is not
+// here for the other).
+void ContrastWindowTest::changesAnnounced()
+{
+    m_form->setColour({0, 0, 0});
+    TForm3 *contrast = openContrastWindow();
+    QVERIFY(contrast);
+    Announcements announcements(contrast->findChild<Announcement *>());
+    QLineEdit *field = backgroundField()->lineEdit();
+    const auto description = [this] { return backgroundField()->accessibleDescription(); };
+
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("#777"));
+    QCOMPARE(announcements.said, QStringList{description()});
+    QVERIFY2(description().startsWith("4.68:1;"), qPrintable(description()));
+    QTest::keyClicks(field, QStringLiteral("x"));
+    m_form->setColour({0, 0, 0x80});
+    QCOMPARE(announcements.said.size(), 1);
+
+    // Swapped, it is said once, as it ends, not with both colours the background's.
+    announcements.said.clear();
+    QTest::keyClick(contrast, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(announcements.said, QStringList{description()});
+    QVERIFY2(description().startsWith("3.57:1;"), qPrintable(description()));
+
+    contrast->hide();
+    announcements.said.clear();
+    QVERIFY(openContrastWindow());
+    QCOMPARE(announcements.said, QStringList());
 }
 
 QTEST_MAIN(ContrastWindowTest)

@@ -298,10 +298,10 @@ will_pick() { # code|cancel
 }
 
 # The loupe shows once the picker holds the pointer and the keyboard: from then on the pick
-# takes every click and key, wherever the window manager puts the loupe. Sets LOUPE, its id. Qt on
-# Windows (under Wine) adds the program's name to the title.
+# takes every click and key, wherever the window manager puts the loupe, titled in Russian or
+# English. Sets LOUPE, its id. Qt on Windows (under Wine) adds the program's name to the title.
 wait_for_loupe() {
-    LOUPE=$(wait_for_window '^Лупа( - TINTORA)?$' 0) || fail "the loupe did not appear"
+    LOUPE=$(wait_for_window '^(Лупа|Loupe)( - TINTORA)?$' 0) || fail "the loupe did not appear"
 }
 
 # Finishes a pick the program started: in its loupe, a click on the colour, or Escape.
