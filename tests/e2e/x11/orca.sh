@@ -5,8 +5,10 @@
 # its own (scripts/with-x-session.sh, dbus-run-session), with Orca on that bus's AT-SPI bus.
 source "$(dirname "$0")/../drivers/x11.sh"
 command -v orca >/dev/null || { echo "SKIP: needs Orca"; exit 77; }
-unshare --user --map-current-user --pid --fork --mount-proc true ||
-    { echo "SKIP: needs user and PID namespaces (unshare)"; exit 77; }
+# A PID namespace of its own; one that is not root needs a user namespace to make it.
+namespaces=(--pid --fork --mount-proc --kill-child)
+[ "$(id -u)" = 0 ] || namespaces=(--user --map-current-user "${namespaces[@]}")
+unshare "${namespaces[@]}" true || { echo "SKIP: needs a PID namespace (unshare)"; exit 77; }
 
 # What Orca says at each step, in the language the program and Orca are run in, from white text
 # on a white background: #777777 typed as the background (4.478:1, short of AA), the colours
@@ -40,7 +42,7 @@ BUS_PID=$!
 # what it says to the log as it says it (its input is kept open: at its end script stops reading
 # the terminal). Orca will not start beside another of the same user, so it runs where it sees no
 # other process: a PID namespace, all of it ended with its first process.
-unshare --user --map-current-user --pid --fork --mount-proc --kill-child sh -c \
+unshare "${namespaces[@]}" sh -c \
     "sleep infinity | script -qfec \"orca -u '$DRIVER_WORK/orca' --debug-file /dev/stdout\" '$ORCA_LOG'" \
     >/dev/null 2>&1 &
 ORCA_PID=$!
