@@ -1,5 +1,9 @@
 #include "windowsscreen.h"
 
+#ifdef TINTORA_DISPLAY_PROFILES
+#include "windowsmonitorprofiles.h"
+#endif
+
 #include <windows.h>
 
 #include <algorithm>
@@ -13,6 +17,17 @@ QRect virtualScreen()
 }
 
 } // namespace
+
+WindowsScreen::WindowsScreen() = default;
+
+WindowsScreen::~WindowsScreen() = default;
+
+void WindowsScreen::readProfiles([[maybe_unused]] bool apply)
+{
+#ifdef TINTORA_DISPLAY_PROFILES
+    m_profiles = apply ? std::make_unique<WindowsMonitorProfiles>() : nullptr;
+#endif
+}
 
 QPoint WindowsScreen::pointer() const
 {
@@ -69,4 +84,15 @@ QImage WindowsScreen::read(const QRect &area) const
     DeleteDC(memory);
     ReleaseDC(nullptr, screen);
     return pixels;
+}
+
+std::optional<Colour::Rgb>
+WindowsScreen::profileColour([[maybe_unused]] const QPoint &at,
+                             [[maybe_unused]] const Colour::Rgb &pixel) const
+{
+#ifdef TINTORA_DISPLAY_PROFILES
+    if (const DisplayProfile *profile = m_profiles ? m_profiles->at(at) : nullptr)
+        return profile->toSrgb(pixel);
+#endif
+    return std::nullopt;
 }
