@@ -5,36 +5,15 @@
 # result lives beside Qt for Windows in the cache outside the clone:
 #   ${TINTORA_CACHE:-${XDG_CACHE_HOME:-~/.cache}/tintora}/lcms2-<version>-mingw64
 # Prints that folder's path on standard output; what the build says goes to standard error.
-set -euo pipefail
-exec 3>&1 1>&2
+source "$(dirname "$0")/windows-cache.sh"
 
-cache="${TINTORA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tintora}"
 version="$(dpkg-query -W -f='${source:Upstream-Version}' liblcms2-dev)"
-prefix="$cache/lcms2-$version-mingw64"
-
-if [ -f "$prefix/.complete" ]; then
-    echo "$prefix" >&3
-    exit 0
-fi
-
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
-
-# Debian's sources of the packages already in use, beside their binaries.
-sources=/etc/apt/sources.list.d/tintora-deb-src.sources
-if ! apt-get source --print-uris lcms2 >/dev/null 2>&1; then
-    printf '%s\n' 'Types: deb-src' 'URIs: http://deb.debian.org/debian' \
-        'Suites: bookworm bookworm-updates' 'Components: main' \
-        'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' |
-        "${sudo[@]}" tee "$sources" >/dev/null
-    "${sudo[@]}" apt-get update -qq
-fi
+use_cached "lcms2-$version"
+find_debian_source lcms2
 
 mkdir -p "$cache"
 work="$(mktemp -d "$cache/lcms2-source.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
-# Installed beside the cache's final folder and renamed to it at the end, so that the folder
-# appears only once it is complete.
 staging="$prefix.partial"
 rm -rf "$staging"
 (cd "$work" && apt-get source -qq --only-source \
@@ -49,7 +28,4 @@ source_dir="$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'lcms2-*' | hea
     make -s -j"${JOBS:-$(nproc)}" -C src install >"$work/build.log" &&
     make -s -C include install >>"$work/build.log")
 install -D -m 644 "$source_dir/COPYING" "$staging/share/licenses/lcms2/COPYING"
-touch "$staging/.complete"
-rm -rf "$prefix"
-mv "$staging" "$prefix"
-echo "$prefix" >&3
+finish_cached

@@ -1,14 +1,9 @@
 #include "displayprofile.h"
 
 #include "colour/pickedcolour.h"
+#include "lcms2library.h"
 
 #include <lcms2.h>
-
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <dlfcn.h>
-#endif
 
 namespace {
 
@@ -25,48 +20,15 @@ struct Lcms2
     decltype(&cmsDeleteTransform) deleteTransform;
 };
 
-// Debian's library on Linux; on Windows the DLL shipped beside the program.
-#ifdef _WIN32
-void *openLibrary()
-{
-    return LoadLibraryW(L"liblcms2-2.dll");
-}
-
-void *symbol(void *library, const char *name)
-{
-    return reinterpret_cast<void *>(GetProcAddress(static_cast<HMODULE>(library), name));
-}
-
-void closeLibrary(void *library)
-{
-    FreeLibrary(static_cast<HMODULE>(library));
-}
-#else
-void *openLibrary()
-{
-    return dlopen("liblcms2.so.2", RTLD_NOW | RTLD_LOCAL);
-}
-
-void *symbol(void *library, const char *name)
-{
-    return dlsym(library, name);
-}
-
-void closeLibrary(void *library)
-{
-    dlclose(library);
-}
-#endif
-
 template <typename Function> bool resolve(void *library, const char *name, Function &function)
 {
-    function = reinterpret_cast<Function>(symbol(library, name));
+    function = reinterpret_cast<Function>(Lcms2Library::symbol(library, name));
     return function != nullptr;
 }
 
 std::optional<Lcms2> loadLcms2()
 {
-    void *library = openLibrary();
+    void *library = Lcms2Library::open();
     if (!library)
         return std::nullopt;
     Lcms2 lcms2{};
@@ -78,7 +40,7 @@ std::optional<Lcms2> loadLcms2()
         resolve(library, "cmsDoTransform", lcms2.doTransform) &&
         resolve(library, "cmsDeleteTransform", lcms2.deleteTransform))
         return lcms2;
-    closeLibrary(library);
+    Lcms2Library::close(library);
     return std::nullopt;
 }
 

@@ -86,13 +86,9 @@ QImage WindowsScreen::read(const QRect &area) const
     return pixels;
 }
 
-std::optional<Colour::Rgb>
-WindowsScreen::profileColour([[maybe_unused]] const QPoint &at,
-                             [[maybe_unused]] const Colour::Rgb &pixel) const
-{
 #ifdef TINTORA_DISPLAY_PROFILES
-    if (const DisplayProfile *profile = m_profiles ? m_profiles->at(at) : nullptr)
-        return profile->toSrgb(pixel);
-#endif
-    return std::nullopt;
+const DisplayProfile *WindowsScreen::profileAt(const QPoint &point) const
+{
+    return m_profiles ? m_profiles->at(point) : nullptr;
 }
+#endif

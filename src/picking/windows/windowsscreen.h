@@ -22,11 +22,12 @@ public:
     // The nearest monitor where none shows the point.
     QRect monitorAt(const QPoint &point) const override;
     QImage read(const QRect &area) const override;
-    std::optional<Colour::Rgb> profileColour(const QPoint &at,
-                                             const Colour::Rgb &pixel) const override;
+
+#ifdef TINTORA_DISPLAY_PROFILES
+protected:
+    const DisplayProfile *profileAt(const QPoint &point) const override;
 
 private:
-#ifdef TINTORA_DISPLAY_PROFILES
     std::unique_ptr<WindowsMonitorProfiles> m_profiles;
 #endif
 };
