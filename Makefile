@@ -7,8 +7,9 @@
 #              --convert - to codes to a ten-line C filter's time (bench/upcase.c); and the cost of
 #              a colour change, oklch() lines a second, and one --convert's instructions
 # make package - build (Release) and make the .deb, tintora_<version>_<arch>.deb in build/
-# make windows - TINTORA for Windows in build-windows/, cross-built against a Qt for Windows that
-#                scripts/build-qt-windows.sh builds once per machine
+# make windows - TINTORA for Windows in build-windows/, cross-built against a Qt for Windows and
+#                an lcms2 that scripts/build-qt-windows.sh and build-lcms2-windows.sh build once
+#                per machine
 # make package-windows - the portable zip and the installer, in build-windows/
 # make test-windows - the Windows build's tests under Wine, the installer's among them
 
@@ -77,8 +78,10 @@ package: build
 windows: configure
 	cmake --build $(BUILD_DIR) -j$(JOBS) --target tintora-pixels
 	qt=$$(JOBS=$(JOBS) scripts/build-qt-windows.sh) && \
+	lcms2=$$(JOBS=$(JOBS) scripts/build-lcms2-windows.sh) && \
 	cmake -S . -B $(WINDOWS_DIR) -DCMAKE_BUILD_TYPE=Release \
 		-DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake \
+		-DTINTORA_LCMS2_WINDOWS=$$lcms2 \
 		-DTINTORA_HOST_BUILD=$(CURDIR)/$(BUILD_DIR)
 	cmake --build $(WINDOWS_DIR) -j$(JOBS)
 

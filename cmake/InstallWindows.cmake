@@ -1,6 +1,6 @@
 # Installing TINTORA on Windows: one folder, portable as it is, which the zip holds and the
 # installer copies (packaging/windows/package.sh): the program and its console twin, the Qt and
-# MinGW libraries and the Qt platform plugin they load, Qt's own Russian, the window font, and the
+# MinGW libraries and the Qt platform plugin they load, lcms2 for the monitors' colour profiles, Qt's own Russian, the window font, and the
 # licences of what is shipped. qt.conf makes the folder Qt's prefix, so plugins/ and
 # translations/ are found beside the program.
 
@@ -14,6 +14,13 @@ install(FILES ${QT6_INSTALL_PREFIX}/plugins/platforms/qwindows.dll
 # Not beside the programs of the build tree, whose Qt is elsewhere.
 file(WRITE ${PROJECT_BINARY_DIR}/install/qt.conf "[Paths]\nPrefix = .\n")
 install(FILES ${PROJECT_BINARY_DIR}/install/qt.conf DESTINATION .)
+
+# Loaded when a pick first meets a monitor's colour profile.
+if(TARGET tintora_displayprofile)
+    install(FILES ${TINTORA_LCMS2_WINDOWS}/bin/liblcms2-2.dll DESTINATION .)
+    install(FILES ${TINTORA_LCMS2_WINDOWS}/share/licenses/lcms2/COPYING DESTINATION licences
+            RENAME lcms2-MIT.txt)
+endif()
 
 # The compiler's own run-time libraries.
 foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)

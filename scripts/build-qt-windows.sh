@@ -5,37 +5,17 @@
 # cache outside the clone, so later runs (and other clones) reuse it:
 #   ${TINTORA_CACHE:-${XDG_CACHE_HOME:-~/.cache}/tintora}/qt-<version>-mingw64
 # Prints that folder's path on standard output; what the build says goes to standard error.
-set -euo pipefail
-exec 3>&1 1>&2
+source "$(dirname "$0")/windows-cache.sh"
 
-cache="${TINTORA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tintora}"
 version="$(dpkg-query -W -f='${source:Upstream-Version}' qt6-base-dev)"
-prefix="$cache/qt-${version%%+*}-mingw64"
-
-if [ -f "$prefix/.complete" ]; then
-    echo "$prefix" >&3
-    exit 0
-fi
-
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
-
-# Debian's sources of the packages already in use, beside their binaries.
-sources=/etc/apt/sources.list.d/tintora-deb-src.sources
-if ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then
-    printf '%s\n' 'Types: deb-src' 'URIs: http://deb.debian.org/debian' \
-        'Suites: bookworm bookworm-updates' 'Components: main' \
-        'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' |
-        "${sudo[@]}" tee "$sources" >/dev/null
-    "${sudo[@]}" apt-get update -qq
-fi
+use_cached "qt-${version%%+*}"
+find_debian_source qt6-base
 
 work="$cache/qt-source"
 rm -rf "$work"
 mkdir -p "$work"
-# Installed beside the cache's final folder and renamed to it at the end, so that the folder
-# appears only once it is complete, even to a build waiting for it elsewhere. Qt's CMake files
-# find their prefix from where they lie; only the toolchain below is named by its path.
+# Qt's CMake files find their prefix from where they lie; only the toolchain below is named by
+# its path.
 staging="$prefix.partial"
 rm -rf "$staging"
 (cd "$work" && apt-get source -qq --only-source "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev)" >/dev/null)
@@ -72,8 +52,5 @@ cmake -S "$source_dir" -B "$work/build" -G Ninja \
     -DINPUT_openssl=no "${features[@]}" >"$work/configure.log"
 cmake --build "$work/build" --parallel "${JOBS:-$(nproc)}"
 cmake --install "$work/build" >/dev/null
-touch "$staging/.complete"
-rm -rf "$prefix"
-mv "$staging" "$prefix"
 rm -rf "$work"
-echo "$prefix" >&3
+finish_cached

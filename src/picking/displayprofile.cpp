@@ -1,10 +1,9 @@
 #include "displayprofile.h"
 
 #include "colour/pickedcolour.h"
+#include "lcms2library.h"
 
 #include <lcms2.h>
-
-#include <dlfcn.h>
 
 namespace {
 
@@ -23,13 +22,13 @@ struct Lcms2
 
 template <typename Function> bool resolve(void *library, const char *name, Function &function)
 {
-    function = reinterpret_cast<Function>(dlsym(library, name));
+    function = reinterpret_cast<Function>(Lcms2Library::symbol(library, name));
     return function != nullptr;
 }
 
 std::optional<Lcms2> loadLcms2()
 {
-    void *library = dlopen("liblcms2.so.2", RTLD_NOW | RTLD_LOCAL);
+    void *library = Lcms2Library::open();
     if (!library)
         return std::nullopt;
     Lcms2 lcms2{};
@@ -41,7 +40,7 @@ std::optional<Lcms2> loadLcms2()
         resolve(library, "cmsDoTransform", lcms2.doTransform) &&
         resolve(library, "cmsDeleteTransform", lcms2.deleteTransform))
         return lcms2;
-    dlclose(library);
+    Lcms2Library::close(library);
     return std::nullopt;
 }
 

@@ -71,7 +71,7 @@ Picker *load([[maybe_unused]] bool applyProfiles, QObject *parent)
 #endif
 #ifdef TINTORA_WINDOWS_PICKING
     if (backend == PickerChoice::Backend::Windows)
-        return new WindowsPicker(parent);
+        return new WindowsPicker(applyProfiles, parent);
 #endif
     return new NullPicker(backend == PickerChoice::Backend::TurnedOff ? NullPicker::Why::TurnedOff
                                                                       : NullPicker::Why::NoWayHere,

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class DisplayProfile;
+
 // What a back end that reads the screen itself gives the loupe: the pointer, the monitors and
 // the pixels, all in the screen's own pixels.
 class ScreenSource
@@ -23,8 +25,10 @@ public:
     virtual QImage read(const QRect &area) const = 0;
     // The sRGB colour a pixel at point stands for where its monitor has a colour profile; none
     // where the pixel is taken as it is.
-    virtual std::optional<Colour::Rgb> profileColour(const QPoint &, const Colour::Rgb &) const
-    {
-        return std::nullopt;
-    }
+    virtual std::optional<Colour::Rgb> profileColour(const QPoint &point,
+                                                     const Colour::Rgb &pixel) const;
+
+protected:
+    // The colour profile of the monitor at point, where profiles are applied; null where none is.
+    virtual const DisplayProfile *profileAt(const QPoint &) const { return nullptr; }
 };

@@ -37,8 +37,8 @@ LRESULT CALLBACK keyboardHook(int code, WPARAM message, LPARAM data)
 
 } // namespace
 
-WindowsPicker::WindowsPicker(QObject *parent)
-    : Picker(parent), m_screen(std::make_unique<WindowsScreen>()),
+WindowsPicker::WindowsPicker(bool applyProfiles, QObject *parent)
+    : Picker(parent), m_applyProfiles(applyProfiles), m_screen(std::make_unique<WindowsScreen>()),
       m_follower(std::make_unique<LoupeFollower>(*m_screen))
 {
     m_follower->endPickOf(this, [this] { stop(); });
@@ -62,6 +62,7 @@ void WindowsPicker::start()
         return;
     }
     hooksOwner = this;
+    m_screen->readProfiles(m_applyProfiles);
     m_shiftHeld = GetAsyncKeyState(VK_SHIFT) & 0x8000;
     m_follower->begin(sampleSize());
 }

@@ -18,7 +18,8 @@ class WindowsPicker : public Picker
     Q_OBJECT
 
 public:
-    explicit WindowsPicker(QObject *parent = nullptr);
+    // applyProfiles: whether a pixel on a monitor with a colour profile is taken in sRGB.
+    explicit WindowsPicker(bool applyProfiles, QObject *parent = nullptr);
     ~WindowsPicker() override;
 
     void start() override;
@@ -33,6 +34,7 @@ private:
     void warpBy(int dx, int dy);
     void stop();
 
+    bool m_applyProfiles;
     std::unique_ptr<WindowsScreen> m_screen;
     std::unique_ptr<LoupeFollower> m_follower;
     void *m_mouseHook = nullptr;

@@ -1,5 +1,9 @@
 #include "windowsscreen.h"
 
+#ifdef TINTORA_DISPLAY_PROFILES
+#include "windowsmonitorprofiles.h"
+#endif
+
 #include <windows.h>
 
 #include <algorithm>
@@ -13,6 +17,17 @@ QRect virtualScreen()
 }
 
 } // namespace
+
+WindowsScreen::WindowsScreen() = default;
+
+WindowsScreen::~WindowsScreen() = default;
+
+void WindowsScreen::readProfiles([[maybe_unused]] bool apply)
+{
+#ifdef TINTORA_DISPLAY_PROFILES
+    m_profiles = apply ? std::make_unique<WindowsMonitorProfiles>() : nullptr;
+#endif
+}
 
 QPoint WindowsScreen::pointer() const
 {
@@ -70,3 +85,10 @@ QImage WindowsScreen::read(const QRect &area) const
     ReleaseDC(nullptr, screen);
     return pixels;
 }
+
+#ifdef TINTORA_DISPLAY_PROFILES
+const DisplayProfile *WindowsScreen::profileAt(const QPoint &point) const
+{
+    return m_profiles ? m_profiles->at(point) : nullptr;
+}
+#endif

@@ -46,12 +46,9 @@ QImage X11Screen::read(const QRect &area) const
     return m_pixels->read(area);
 }
 
-std::optional<Colour::Rgb> X11Screen::profileColour([[maybe_unused]] const QPoint &at,
-                                                    [[maybe_unused]] const Colour::Rgb &pixel) const
-{
 #ifdef TINTORA_DISPLAY_PROFILES
-    if (const DisplayProfile *profile = m_profiles ? m_profiles->at(at) : nullptr)
-        return profile->toSrgb(pixel);
-#endif
-    return std::nullopt;
+const DisplayProfile *X11Screen::profileAt(const QPoint &point) const
+{
+    return m_profiles ? m_profiles->at(point) : nullptr;
 }
+#endif

@@ -26,8 +26,11 @@ public:
     QPoint pointer() const override;
     QRect monitorAt(const QPoint &point) const override;
     QImage read(const QRect &area) const override;
-    std::optional<Colour::Rgb> profileColour(const QPoint &at,
-                                             const Colour::Rgb &pixel) const override;
+
+protected:
+#ifdef TINTORA_DISPLAY_PROFILES
+    const DisplayProfile *profileAt(const QPoint &point) const override;
+#endif
 
 private:
     xcb_connection_t *m_connection;

@@ -17,6 +17,31 @@ code_channels() { # code [separator]
     echo "$((16#${1:0:2}))$separator$((16#${1:2:2}))$separator$((16#${1:4:2}))"
 }
 
+code_of() { # r g b
+    printf '%02X%02X%02X\n' "$1" "$2" "$3"
+}
+
+# The colour lcms2's transicc makes of a device colour on a monitor with the ICC profile: the
+# sRGB colour a pick there takes, relative colorimetric.
+converted() { # profile r g b
+    local profile=$1
+    shift
+    echo "$*" | transicc -i "$profile" -o '*sRGB' -t1 -s -q -n 2>/dev/null | tail -n 1 |
+        awk '{ printf "%02X%02X%02X\n", $1, $2, $3 }'
+}
+
+# The width of what the loupe's code strip writes under its pixels, the pointer at x,y: wider
+# with the word that says the monitor's profile was applied than the code alone.
+strip_ink_width() { # x y
+    xdotool mousemove "$1" "$2"
+    sleep 0.3
+    eval "$(xdotool getwindowgeometry --shell "$LOUPE")"
+    # Inside the loupe's frame, two pixels wide.
+    import -window root -crop "$((WIDTH - 4))x$((HEIGHT - 122))+$((X + 2))+$((Y + 120))" +repage \
+        "$SHOT"
+    convert "$SHOT" -fuzz 30% -trim -format '%w' info:
+}
+
 # Waits for the pick to end; sets PICK_STATUS and PICKED.
 finish_pick() {
     timeout 10 tail --pid="$PICK_PID" -f /dev/null || fail "the pick did not end"

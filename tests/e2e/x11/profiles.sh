@@ -46,16 +46,6 @@ sleep 0.3
 pattern_rgb() { # x y
     code_channels "$(pattern_code $(($1 % MONITOR_WIDTH)) "$2" "$MONITOR_WIDTH")"
 }
-code_of() { # r g b
-    printf '%02X%02X%02X\n' "$1" "$2" "$3"
-}
-# The colour transicc makes of a device colour on a monitor with the profile.
-converted() { # profile r g b
-    local profile=$1
-    shift
-    echo "$*" | transicc -i "$profile" -o '*sRGB' -t1 -s -q -n 2>/dev/null | tail -n 1 |
-        awk '{ printf "%02X%02X%02X\n", $1, $2, $3 }'
-}
 
 # One pick with a click at a screen point; sets PICK_STATUS, PICKED and PICK_ERRORS.
 pick_at() { # x y [options]
@@ -151,15 +141,6 @@ expect_pick 1800 500 "$(converted "$ADOBE" $(pattern_rgb 1800 500))" "the other 
 # Both over the checkerboard, whose code is six digits either way.
 "$SETPROFILE" root 0 "$SWAPPED"
 "$SETPROFILE" root 1 -
-strip_ink_width() { # x y: the width of what is written under the pixels, the pointer at x,y
-    xdotool mousemove "$1" "$2"
-    sleep 0.3
-    eval "$(xdotool getwindowgeometry --shell "$LOUPE")"
-    # Inside the loupe's frame, two pixels wide.
-    import -window root -crop "$((WIDTH - 4))x$((HEIGHT - 122))+$((X + 2))+$((Y + 120))" +repage \
-        "$SHOT"
-    convert "$SHOT" -fuzz 30% -trim -format '%w' info:
-}
 "$APP" --pick --print >/dev/null &
 pid=$!
 wait_for_loupe
