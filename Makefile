@@ -4,8 +4,10 @@
 #              build's tests under Wine (make test-windows)
 # make fuzz  - fuzz the colour reader for FUZZ_SECONDS (25) with libFuzzer, clang's sanitizers on
 # make bench - ratios to floors: start-up and memory to a minimal Qt program's (bench/baseline.cpp),
-#              --convert - to codes to a ten-line C filter's time (bench/upcase.c); and the cost of
-#              a colour change, oklch() lines a second, and one --convert's instructions
+#              on Linux and, with the Windows build made, tintora.exe's to the same program's for
+#              Windows under Wine; --convert - to codes to a ten-line C filter's time
+#              (bench/upcase.c); and the cost of a colour change, oklch() lines a second, and one
+#              --convert's instructions
 # make package - build (Release) and make the .deb, tintora_<version>_<arch>.deb in build/
 # make windows - TINTORA for Windows in build-windows/, cross-built against a Qt for Windows and
 #                an lcms2 that scripts/build-qt-windows.sh and build-lcms2-windows.sh build once
@@ -68,8 +70,13 @@ test: build build-sanitize package-windows
 		scripts/with-x-session.sh ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j$(TEST_JOBS)
 	$(MAKE) run-test-windows
 
+# Under Wine too, where the Windows build has been made (make windows).
 bench: build
 	bench/run.sh $(BUILD_DIR)
+	@if [ -f $(WINDOWS_DIR)/CMakeCache.txt ]; then \
+		cmake --build $(WINDOWS_DIR) -j$(JOBS) --target tintora tintora-baseline && \
+		bench/wine.sh $(WINDOWS_DIR) $(BUILD_DIR); \
+	else echo "Under Wine: not measured, no Windows build in $(WINDOWS_DIR) (make windows)"; fi
 
 package: build
 	cmake --build $(BUILD_DIR) --target package

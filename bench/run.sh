@@ -15,6 +15,7 @@ update=$build/bench/bench_update
 upcase=$build/bench/upcase
 
 source "$(dirname "$0")/privatex.sh"
+source "$(dirname "$0")/startup.sh"
 results=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$results"' EXIT
 
@@ -31,25 +32,9 @@ for _ in $(seq "$rounds"); do
 done
 echo "Load average after:  $(load)"
 
-ratio() { awk -v t="$1" -v b="$2" 'BEGIN { if (b) printf "%.2f", t / b; else print "-" }'; }
-stats() { # file column -> median min max
-    cut -d' ' -f"$2" "$1" | sort -g | awk '{ v[NR] = $1 } END {
-        m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-        printf "%.1f %.1f %.1f", m, v[1], v[NR] }'
-}
 echo
 echo "Start-up and memory, $rounds rounds each (median, min, max); ratio to the minimal Qt program"
-printf '%-28s %28s %28s %8s\n' "" "TINTORA" "baseline" "ratio"
-# The columns firstmap prints, in its order.
-rows=("first window mapped (ms)" "first frame drawn (ms)" "RSS (kB)" "anonymous memory (kB)"
-    "minor page faults to map" "major page faults to map" "voluntary switches to map"
-    "CPU time to map (ms)")
-for column in "${!rows[@]}"; do
-    read -r tm tmin tmax <<<"$(stats "$results/tintora" $((column + 1)))"
-    read -r bm bmin bmax <<<"$(stats "$results/baseline" $((column + 1)))"
-    printf '%-28s %10s %8s %8s %10s %8s %8s %8s\n' "${rows[column]}" "$tm" "$tmin" "$tmax" \
-        "$bm" "$bmin" "$bmax" "$(ratio "$tm" "$bm")"
-done
+startup_table "$results/tintora" "$results/baseline" "minimal Qt program"
 
 # Instructions do not drift with the machine's load: on the main thread from exec to the request
 # that maps the window, and on all threads to half a second after the first frame.
